@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tide {
+
+class ComponentRegistry;
+
+void RegisterCoreComponents(ComponentRegistry& registry);
+
+}  // namespace tide

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/data.h"
+#include "engine/base/string_map.h"
+
+namespace tide {
+
+// The files under assets/, by paths such as "Data/AppInfo". All is cached, so code may ask every frame.
+class Assets {
+public:
+    // Where two roots hold one path, the earlier wins.
+    explicit Assets(std::vector<std::string> roots) : mRoots(std::move(roots)) {}
+
+    // The YAML file `path` + ".yaml". A missing or broken file logs one error and reads as null.
+    const Data& Load(std::string_view path);
+    bool Has(std::string_view path);
+    // Stands in for the YAML file at `path`, so that a test can keep its scene beside its checks.
+    void Provide(std::string_view path, std::string_view yaml);
+
+    // "Text/en/talk_00" is the entry talk_00 of any YAML file in Text/en. Null if there is none; nothing is logged.
+    const std::string* Text(std::string_view path);
+
+    // The place on disk of a file given with its extension.
+    std::optional<std::string> Locate(std::string_view file) const;
+    std::optional<std::string> ReadFile(std::string_view file) const;
+    // The paths, sorted and without the extension, of the files directly in `folder` that end in `extension`.
+    std::vector<std::string> List(std::string_view folder, std::string_view extension = ".yaml") const;
+
+private:
+    std::vector<std::string> mRoots;
+    StringMap<Data> mDocuments;
+    StringMap<StringMap<std::string>> mTextFolders;
+};
+
+}  // namespace tide

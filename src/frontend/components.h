@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tide {
+
+class ComponentRegistry;
+
+void RegisterFrontendComponents(ComponentRegistry& registry);
+
+}  // namespace tide

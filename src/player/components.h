@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tide {
+
+class ComponentRegistry;
+
+void RegisterPlayerComponents(ComponentRegistry& registry);
+
+}  // namespace tide

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tide {
+
+class ComponentRegistry;
+
+void RegisterServiceComponents(ComponentRegistry& registry);
+
+}  // namespace tide

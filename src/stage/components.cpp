@@ -1,0 +1,9 @@
+#include "stage/components.h"
+
+#include "engine/scene/component_registry.h"
+
+namespace tide {
+
+void RegisterStageComponents(ComponentRegistry& registry) { registry.Add<>(); }
+
+}  // namespace tide
