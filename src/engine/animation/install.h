@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tide {
+
+class World;
+
+void InstallAnimation(World& world);
+
+}  // namespace tide
