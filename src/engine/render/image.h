@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace tide {
+
+// With premultiplied alpha.
+struct Pixel {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+    bool operator==(const Pixel&) const = default;
+};
+
+// A picture in memory, top row first.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+
+    Image() = default;
+    Image(int width, int height, Pixel fill = {}) : width(width), height(height), pixels(width * height, fill) {}
+
+    // Each gives an empty image if the content cannot be read.
+    // The drawing keeps its proportions within the size given; 0 leaves a side free, and two give its own size.
+    static Image FromSvg(std::string_view svg, int width = 0, int height = 0);
+    static Image FromPng(std::string_view bytes);
+    // Frees the surface, which has straight alpha and may be null.
+    static Image FromSurface(SDL_Surface* surface);
+
+    bool IsEmpty() const { return pixels.empty(); }
+    Pixel& At(int x, int y) { return pixels[y * width + x]; }
+    Pixel At(int x, int y) const { return pixels[y * width + x]; }
+    [[nodiscard]] bool SavePng(const std::string& file) const;
+};
+
+}  // namespace tide

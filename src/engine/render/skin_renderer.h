@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/solid_renderer.h"
+
+namespace tide {
+
+// The bones that move one vertex, as indices into its renderer's. The weights add up to 1.
+struct SkinWeights {
+    std::array<std::uint8_t, 4> bones{};
+    std::array<float, 4> weights{1, 0, 0, 0};
+};
+
+struct Bone {
+    Handle<SceneObject> object;
+    Mat4 meshToBone{1};  // In the pose in which the mesh was modelled.
+};
+
+// Draws meshes that bend with a skeleton of scene objects. The bones should stay within a few metres of the first.
+class SkinRenderer : public SolidRenderer {
+public:
+    // Adds a bone whose present pose, relative to the owner, is the one that the mesh was modelled in.
+    void BindBone(SceneObject& object);
+    // Poses one of its parts: `posed` gets the part's vertices, in world space.
+    void Pose(const MeshPart& part, Mesh& posed) const;
+
+    std::vector<Bone> bones;
+};
+
+}  // namespace tide
