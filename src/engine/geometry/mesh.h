@@ -36,13 +36,14 @@ struct Vertex {
 enum class Shading {
     Lit,       // Opaque, in sun and shadow.
     Ground,    // The same for terrain: wet by the sea, with turf and ripples.
+    Figure,    // Soft two-tone light with a rim. A texture lies over the colour, by its own alpha.
     Decal,     // Lit, and blended by alpha over the surface just behind it. Casts no shadow.
     Unlit,     // Opaque, in its own colour.
     Glass,     // Unlit, and blended by alpha. Casts no shadow.
     Additive,  // Light: colour times alpha is added. Casts no shadow.
 };
 
-struct Material {
+struct Finish {
     Shading shading = Shading::Lit;
     bool twoSided = false;  // Both sides are lit by the one normal.
     std::string texture;    // An SVG or PNG under assets/, with its extension. It multiplies the colour.
@@ -50,13 +51,13 @@ struct Material {
     Vec3 mossEdge{0.416f, 0.647f, 0.267f};
     Vec3 mossHeart{0.608f, 0.796f, 0.322f};
 
-    bool operator==(const Material&) const = default;
+    bool operator==(const Finish&) const = default;
 };
 
 // Indexed triangles. The front of (a, b, c) is where cross(b - a, c - a) points: clockwise, in our left-handed world.
 struct Mesh {
     struct Section {
-        Material material;
+        Finish material;
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
     };

@@ -39,7 +39,7 @@ class MeshBuilder {
 public:
     struct Brush {
         Mat4 frame{1};
-        Material material;
+        Finish material;
         float alpha = 1, moss = 0, grain = 0, glow = 0, sway = 0;  // See Vertex.
         float detail = 1;                                          // Below 1, shapes spend fewer triangles.
     };
@@ -96,11 +96,11 @@ public:
 
 private:
     struct Batch {
-        Material material;
+        Finish material;
         std::vector<std::uint32_t> indices;
     };
 
-    std::vector<std::uint32_t>& IndicesFor(const Material& material);
+    std::vector<std::uint32_t>& IndicesFor(const Finish& material);
 
     std::vector<Vertex> mVertices;
     std::vector<Batch> mBatches;

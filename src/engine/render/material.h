@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/color.h"
+#include "engine/geometry/mesh.h"
 #include "engine/render/texture.h"
 
 namespace tide {
@@ -14,16 +15,6 @@ class Data;
 class SceneObject;
 template <class T>
 class TypeInfo;
-
-enum class Shading {
-    Prop,         // Sunlit, with moss, grain and glow from the vertices. A texture multiplies the colour.
-    Ground,       // Sand with ripples, a wet shore and turf.
-    Figure,       // Soft two-tone light with a rim. A texture lies over the colour, by its own alpha.
-    Unlit,        // Opaque, in its own colours.
-    Decal,        // A sunlit picture that lies on another surface and shows it through its clear parts.
-    Translucent,  // Unlit and blended by alpha: glass, falling water.
-    Additive,     // Adds light: beams, haloes.
-};
 
 // How a surface is drawn. Every renderer holds its own, so a change shows on that object alone.
 struct Material {
@@ -42,7 +33,7 @@ struct Material {
     // `color` times the main colour property.
     Vec4 Tint() const;
 
-    Shading shading = Shading::Prop;
+    Shading shading = Shading::Lit;
     Color color;
     TexturePtr texture;  // (0, 0) is its top left corner.
     Vec2 textureOffset{};
