@@ -48,7 +48,7 @@ void MeshBuilder::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c)
     indices.insert(indices.end(), {a, b, c});
 }
 
-std::vector<std::uint32_t>& MeshBuilder::IndicesFor(const Material& material) {
+std::vector<std::uint32_t>& MeshBuilder::IndicesFor(const Finish& material) {
     for (Batch& batch : mBatches) {
         if (batch.material == material) return batch.indices;
     }
@@ -99,7 +99,7 @@ void MeshBuilder::Blade(Vec3 root, Vec3 reach, float width, float droop, int ste
     }
 }
 
-Mesh MeshBuilder::Finish() {
+Mesh MeshBuilder::Build() {
     Mesh mesh;
     for (const Batch& batch : mBatches) {
         mesh.sections.push_back(

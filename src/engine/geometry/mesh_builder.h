@@ -92,7 +92,7 @@ public:
     void Rock(const Mat4& place, Vec3 color, int facets = 22);
 
     // Joins equal vertices and leaves the builder empty.
-    Mesh Finish();
+    Mesh Build();
 
 private:
     struct Batch {
