@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tide {
+
+class World;
+
+void InstallPhysics(World& world);
+
+}  // namespace tide
