@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/device/device.h"
+#include "engine/device/working_directory.h"
 #include "engine/scene/world.h"
 
 namespace tide {
@@ -40,8 +41,7 @@ protected:
     int CountLogged(std::string_view text) const;
 
 private:
-    std::string mPreviousDirectory;
-    std::string mDirectory;
+    ScopedWorkingDirectory mSaveFolder;
     std::vector<std::string> mLines;
     std::vector<std::string> mErrors;
     std::unique_ptr<World> mWorld;

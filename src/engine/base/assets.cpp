@@ -1,0 +1,84 @@
+#include "engine/base/assets.h"
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "engine/base/log.h"
+
+namespace tide {
+namespace {
+
+std::string YamlFile(std::string_view path) { return std::string(path) + ".yaml"; }
+
+}  // namespace
+
+const Data& Assets::Load(std::string_view path) {
+    if (const auto known = mDocuments.find(path); known != mDocuments.end()) return known->second;
+    const std::string file = YamlFile(path);
+    const std::optional<std::string> text = ReadFile(file);
+    if (!text) Log::Error("{}: no such file", file);
+    return mDocuments[std::string(path)] = text ? Data::Parse(*text, file) : Data();
+}
+
+bool Assets::Has(std::string_view path) {
+    const auto known = mDocuments.find(path);
+    return (known != mDocuments.end() && known->second) || Locate(YamlFile(path));
+}
+
+void Assets::Provide(std::string_view path, std::string_view yaml) {
+    mDocuments[std::string(path)] = Data::Parse(yaml, YamlFile(path));
+}
+
+const std::string* Assets::Text(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) return nullptr;
+    const std::string_view folderPath = path.substr(0, slash);
+    auto folder = mTextFolders.find(folderPath);
+    if (folder == mTextFolders.end()) {
+        folder = mTextFolders.try_emplace(std::string(folderPath)).first;
+        for (const std::string& file : List(folderPath)) {
+            for (const auto& [key, value] : Load(file).Entries()) {
+                if (!value.IsScalar()) value.Error(fmt::format("'{}' is not a text", key));
+                if (!folder->second.try_emplace(key, value.Text()).second) {
+                    value.Error(fmt::format("another file already holds the text '{}'", key));
+                }
+            }
+        }
+    }
+    const auto text = folder->second.find(path.substr(slash + 1));
+    return text == folder->second.end() ? nullptr : &text->second;
+}
+
+std::optional<std::string> Assets::Locate(std::string_view file) const {
+    for (const std::string& root : mRoots) {
+        std::string place = fmt::format("{}/{}", root, file);
+        if (std::error_code ignored; std::filesystem::is_regular_file(place, ignored)) return place;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Assets::ReadFile(std::string_view file) const {
+    const std::optional<std::string> place = Locate(file);
+    if (!place) return std::nullopt;
+    std::ifstream stream(*place, std::ios::binary);
+    if (!stream) return std::nullopt;
+    std::ostringstream content;
+    content << stream.rdbuf();
+    return std::move(content).str();
+}
+
+std::vector<std::string> Assets::List(std::string_view folder, std::string_view extension) const {
+    std::set<std::string> paths;
+    for (const std::string& root : mRoots) {
+        std::error_code absent;
+        for (const auto& entry : std::filesystem::directory_iterator(fmt::format("{}/{}", root, folder), absent)) {
+            if (entry.path().extension() != extension) continue;
+            paths.insert(fmt::format("{}/{}", folder, entry.path().stem().string()));
+        }
+    }
+    return {paths.begin(), paths.end()};
+}
+
+}  // namespace tide

@@ -1,0 +1,22 @@
+#include "engine/install.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
+#include "engine/device/input.h"
+#include "engine/geometry/install.h"
+#include "engine/scene/world.h"
+
+namespace tide {
+
+void InstallEngine(World& world, DeviceProfile device) {
+    // Systems run in this order within each phase of the frame.
+    world.AddSystem<Device>(std::move(device));
+    world.AddSystem<Input>();
+
+    InstallGeometry(world);
+
+    world.AddSystem<AudioSystem>(world.GetAssets());
+    world.Components().Add<AudioSource>();
+}
+
+}  // namespace tide
