@@ -4,6 +4,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/device/input.h"
 #include "engine/geometry/install.h"
+#include "engine/render/install.h"
 #include "engine/scene/world.h"
 
 namespace tide {
@@ -14,6 +15,7 @@ void InstallEngine(World& world, DeviceProfile device) {
     world.AddSystem<Input>();
 
     InstallGeometry(world);
+    InstallRender(world);
 
     world.AddSystem<AudioSystem>(world.GetAssets());
     world.Components().Add<AudioSource>();

@@ -4,9 +4,7 @@
 #include <vector>
 
 #include "engine/base/random.h"
-#include "engine/render/quad.h"
 #include "engine/render/renderer.h"
-#include "engine/render/view.h"
 
 namespace tide {
 
@@ -63,8 +61,7 @@ public:
     bool IsPlaying() const { return mPlaying; }
     int LiveCount() const { return int(mParticles.size()); }
 
-    // Appends the particles in world space. `light` is what lit ones are multiplied by.
-    void AddQuads(const View& view, Vec3 toSun, Vec3 light, std::vector<Quad>& quads) const;
+    void AddQuads(const Viewing& viewing, std::vector<Quad>& quads) override;
 
     void OnCreate() override;
     void OnEnable() override;
@@ -86,7 +83,8 @@ private:
     };
 
     void Emit(int emitter, float age);
-    Vec3 PositionOf(const Particle& particle, const View& view) const;
+    Vec3 PositionOf(const Particle& particle, Vec3 eye) const;
+    Quad QuadOf(const Particle& particle, const Viewing& viewing) const;
 
     std::vector<Particle> mParticles;
     std::vector<float> mOwed;  // For each emitter, the fraction of a particle that is due.

@@ -16,6 +16,12 @@ struct Quad {
         return {{{{rect.x, rect.y, 0}, {right, rect.y, 0}, {right, top, 0}, {rect.x, top, 0}}}, texture, tint};
     }
 
+    // `across` and `up` reach from the centre to the edges.
+    static Quad Around(Vec3 centre, Vec3 across, Vec3 up, const Texture* texture, Color tint) {
+        return {
+            {centre - across - up, centre + across - up, centre + across + up, centre - across + up}, texture, tint};
+    }
+
     std::array<Vec3, 4> corners{};     // Bottom left, bottom right, top right, top left.
     const Texture* texture = nullptr;  // Null for a plain colour. Its supplier keeps it alive.
     Color tint;

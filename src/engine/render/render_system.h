@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <span>
 #include <string_view>
@@ -15,6 +16,7 @@ namespace tide {
 
 class Assets;
 class Camera;
+class Renderer;
 
 // Linear fog on top of the scene's own haze. Under water its colour replaces that of the water straight ahead.
 struct Fog {
@@ -40,6 +42,8 @@ public:
     std::span<Camera* const> Cameras();
     // The last of them that shows the world in perspective, or null.
     Camera* MainCamera();
+    // The running renderers, in the order in which they appeared.
+    std::span<Renderer* const> Renderers() const { return mRenderers; }
 
     void OnSceneUnloaded() override;
 
@@ -49,13 +53,13 @@ public:
 
 private:
     friend class Camera;
-    friend class SolidRenderer;
+    friend class Renderer;
     friend class WorldPainter;
 
     Assets& mAssets;
-    StringMap<std::vector<TexturePtr>> mTextures;  // One for each way of sampling it.
+    std::array<StringMap<TexturePtr>, 4> mTextures;  // For each way of sampling.
     std::vector<Camera*> mCameras;
-    int mSceneryRevision = 0;  // Changes whenever the set of static things does.
+    std::vector<Renderer*> mRenderers;
     std::function<Image(const View&, int width, int height)> mPaintView;
 };
 

@@ -19,15 +19,18 @@ struct Bone {
     Mat4 meshToBone{1};  // In the pose in which the mesh was modelled.
 };
 
-// Draws meshes that bend with a skeleton of scene objects. The bones should stay within a few metres of the first.
+// Draws meshes that bend with a skeleton of scene objects.
 class SkinRenderer : public SolidRenderer {
 public:
     // Adds a bone whose present pose, relative to the owner, is the one that the mesh was modelled in.
     void BindBone(SceneObject& object);
-    // Poses one of its parts: `posed` gets the part's vertices, in world space.
-    void Pose(const MeshPart& part, Mesh& posed) const;
+    // The vertices of one of its weighted parts as the bones now stand, in world space.
+    void Pose(const MeshPart& part, std::vector<Vertex>& posed);
 
     std::vector<Bone> bones;
+
+private:
+    std::vector<Mat4> mMeshToWorld;  // For each bone.
 };
 
 }  // namespace tide

@@ -1,0 +1,65 @@
+#include "engine/render/render_system.h"
+
+#include <ranges>
+
+#include "engine/base/assets.h"
+#include "engine/base/log.h"
+#include "engine/render/camera.h"
+
+namespace tide {
+namespace {
+
+Image Decode(const Assets& assets, const std::string& file) {
+    const std::string content = assets.ReadFile(file).value_or("");
+    Image image = file.ends_with(".svg") ? Image::FromSvg(content) : Image::FromPng(content);
+    if (image.IsEmpty()) Log::ErrorOnce("{}: the picture cannot be read", file);
+    return image;
+}
+
+}  // namespace
+
+TexturePtr RenderSystem::FindTexture(std::string_view path, Sampling sampling) {
+    StringMap<TexturePtr>& known = mTextures[sampling.mipMapped + 2 * sampling.repeats];
+    if (const auto found = known.find(path); found != known.end()) return found->second;
+
+    TexturePtr& texture = known[std::string(path)];
+    for (const std::string_view extension : {".svg", ".png"}) {
+        const std::string file = fmt::format("{}{}", path, path.ends_with(extension) ? "" : extension);
+        if (texture || !mAssets.Locate(file)) continue;
+        Texture::Recipe decode = [&assets = mAssets, file] { return Decode(assets, file); };
+        texture = Texture::FromRecipe(std::string(path), std::move(decode), sampling);
+    }
+    return texture;
+}
+
+TexturePtr RenderSystem::LoadTexture(std::string_view path, Sampling sampling) {
+    TexturePtr texture = FindTexture(path, sampling);
+    if (!texture) Log::ErrorOnce("There is no picture \"{}\"", path);
+    return texture;
+}
+
+TexturePtr RenderSystem::TextureOfView(const View& view, int width, int height) {
+    return Texture::FromRecipe("view", [=, this] { return mPaintView ? mPaintView(view, width, height) : Image(); });
+}
+
+std::span<Camera* const> RenderSystem::Cameras() {
+    const auto depthOf = [](const Camera* camera) { return camera->depth; };
+    if (!std::ranges::is_sorted(mCameras, {}, depthOf)) std::ranges::stable_sort(mCameras, {}, depthOf);
+    return mCameras;
+}
+
+Camera* RenderSystem::MainCamera() {
+    for (Camera* camera : Cameras() | std::views::reverse) {
+        if (!camera->orthographic && camera->layers.Has(Layer::Default)) return camera;
+    }
+    return nullptr;
+}
+
+void RenderSystem::OnSceneUnloaded() {
+    fog = {};
+    for (StringMap<TexturePtr>& known : mTextures) {
+        std::erase_if(known, [](const auto& entry) { return entry.second.use_count() <= 1; });
+    }
+}
+
+}  // namespace tide

@@ -1,0 +1,79 @@
+#include "engine/render/sea.h"
+
+#include "engine/geometry/mesh_source.h"
+#include "engine/geometry/noise.h"
+#include "engine/render/render_system.h"
+#include "engine/render/water_mesh.h"
+#include "engine/scene/ground.h"
+#include "engine/scene/world.h"
+
+namespace tide {
+namespace {
+
+constexpr float kGlintSpacing = 3;  // Metres.
+constexpr int kGlintCells = 11;     // To each side of the camera.
+constexpr float kGlintPeriod = 3.1f;
+constexpr float kGlintShare = 0.3f;   // Of the period, for which a glint shines.
+constexpr float kGlintSize = 0.014f;  // Radians.
+constexpr float kPoolBank = 2;        // How steeply a pool's water deepens from its rim.
+
+Waterline TraceScenery(const World& world, float level) {
+    Waterline waterline(level);
+    for (MeshSource* source : world.GetSystem<ShownMeshes>().All()) {
+        if (!source->Owner().IsStatic()) continue;
+        for (const MeshPiece& piece : source->Pieces()) {
+            waterline.Trace(*piece.mesh, source->Owner().WorldMatrix() * piece.transform);
+        }
+    }
+    return waterline;
+}
+
+}  // namespace
+
+void Sea::Describe(TypeInfo<Sea>& type) {
+    type.Field("size", &Sea::size).Field("round", &Sea::round).Field("depth", &Sea::depth).Field("swell", &Sea::swell);
+}
+
+Mesh Sea::BuildSurface() const {
+    const Vec3 centre = Owner().Position();
+    Ground* ground = GetWorld().FindByType<Ground>();
+    const DepthAt depthAt = [&](Vec2 point) {
+        return ground ? std::min(centre.y - ground->HeightAt(point.x, point.y), depth) : depth;
+    };
+    if (!IsPool()) return BuildOpenWater(centre, depthAt, TraceScenery(GetWorld(), centre.y), swell > 0);
+
+    return BuildPoolWater(Owner().WorldMatrix(), size, [&](Vec2 point) {
+        const Vec2 local = glm::abs(Flat(Owner().ToLocal(Raised(point, centre.y)))), half = size / 2.0f;
+        const float toRim = round ? (1 - glm::length(local / half)) * std::min(half.x, half.y)
+                                  : std::min(half.x - local.x, half.y - local.y);
+        return std::min(depthAt(point), toRim * kPoolBank);
+    });
+}
+
+void Sea::AddQuads(const Viewing& viewing, std::vector<Quad>& quads) {
+    const View& view = viewing.view;
+    const float level = Owner().Position().y;
+    if (IsPool() || viewing.sparkle <= 0 || view.position.y < level) return;
+    if (!mGlintPicture) mGlintPicture = GetSystem<RenderSystem>().LoadTexture("Texture/Effects/star");
+
+    // Each cell of a fixed grid glints now and then. The land hides those that lie under it.
+    const glm::ivec2 middle(Flat(view.position) / kGlintSpacing);
+    for (int z = middle.y - kGlintCells; z <= middle.y + kGlintCells; ++z) {
+        for (int x = middle.x - kGlintCells; x <= middle.x + kGlintCells; ++x) {
+            const std::int64_t cell = x * 7919 + z * 104729;
+            const float cycles = viewing.time / kGlintPeriod + Random(cell).Float();
+            const float progress = glm::fract(cycles) / kGlintShare;
+            if (progress >= 1) continue;
+
+            Random random(cell * 31 + int(cycles));
+            const Vec3 spot = Raised(Vec2{x + random.Float(), z + random.Float()} * kGlintSpacing, level);
+            const float distance = glm::distance(spot, view.position);
+            const float radius = std::min(distance * kGlintSize, 0.22f) * std::sin(progress * kPi) * random.Float(0.5f);
+            const float strength = viewing.sparkle * SmoothStep(6, 10, distance);
+            quads.push_back(Quad::Around(spot + kUp * radius, view.rotation * kRight * radius,
+                                         view.rotation * kUp * radius, mGlintPicture.get(), {1, 1, 0.94f, strength}));
+        }
+    }
+}
+
+}  // namespace tide

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/renderer.h"
+
+namespace tide {
+
+// Water at its object's height, in the colours of the Environment. It reaches to the horizon, shallow where the
+// terrain is and foaming round static scenery; with a `size` it is a pool instead, which may move.
+class Sea : public Renderer {
+public:
+    static void Describe(TypeInfo<Sea>& type);
+
+    bool IsPool() const { return size.x > 0 && size.y > 0; }
+    // In world space, as things stand now. A vertex's uv is the depth there and the gap to the nearest rock.
+    Mesh BuildSurface() const;
+    // The glints.
+    void AddQuads(const Viewing& viewing, std::vector<Quad>& quads) override;
+
+    Vec2 size{};         // Along the object's x and z.
+    bool round = false;  // Of a pool.
+    float depth = 6;     // The deepest that it looks: a pool of 1 is turquoise.
+    float swell = 0;     // The height of the waves in metres. Swimmers and boats do not ride them.
+
+private:
+    TexturePtr mGlintPicture;
+};
+
+}  // namespace tide

@@ -1,0 +1,202 @@
+#include "engine/render/water_mesh.h"
+
+#include <unordered_set>
+
+#include "engine/geometry/noise.h"
+#include "engine/render/bounds.h"
+
+namespace tide {
+namespace {
+
+using Node = glm::ivec2;
+
+constexpr float kSpacing = Waterline::kSpacing;
+constexpr int kHorizonNodes = 2048;  // From the centre.
+constexpr float kShoreRange = 130;   // Metres from the centre within which shores are looked for.
+constexpr int kProbeNodes = 16;      // A cell this small shows at its middle whether there is a shore in it.
+constexpr float kDryDepth = -0.15f;
+constexpr float kWaveCell = 1.5f;        // Metres at the centre,
+constexpr float kWaveCellGrowth = 0.1f;  // and more for each metre from it.
+
+std::uint64_t KeyOf(Node node) { return std::uint64_t(std::uint32_t(node.x)) << 32 | std::uint32_t(node.y); }
+Vec2 PointOf(Node node) { return Vec2(node) * kSpacing; }
+
+void FinishSurface(Mesh& mesh) {
+    for (const Vertex& vertex : mesh.vertices) mesh.bounds.Include(vertex.position);
+    mesh.sections = {{{.twoSided = true}, 0, std::uint32_t(mesh.indices.size())}};
+}
+
+// A quadtree whose cells are split until a straight blend of their corners is good enough.
+class OpenWaterBuilder {
+public:
+    OpenWaterBuilder(Vec3 centre, const DepthAt& depthAt, const Waterline& waterline, bool rolling)
+        : mCentre(centre), mDepthAt(depthAt), mWaterline(waterline), mRolling(rolling) {}
+
+    Mesh Build() {
+        Divide({Node(Flat(mCentre) / kSpacing) - kHorizonNodes, kHorizonNodes * 2});
+        for (const Cell& cell : mLeaves) {
+            for (int i = 0; i < 4; ++i) mCorners.insert(KeyOf(cell.Corner(i)));
+        }
+        for (const Cell& cell : mLeaves) Triangulate(cell);
+        FinishSurface(mMesh);
+        return std::move(mMesh);
+    }
+
+private:
+    struct Cell {
+        Node low;
+        int size;
+
+        Node Corner(int i) const { return low + Node(i % 4 >= 2, i % 4 == 1 || i % 4 == 2) * size; }
+        Node Middle() const { return low + size / 2; }
+    };
+
+    Vec2 SampleAt(Node node) {
+        const auto [entry, fresh] = mSamples.try_emplace(KeyOf(node));
+        if (fresh) entry->second = {mDepthAt(PointOf(node)), mWaterline.GapAt(node)};
+        return entry->second;
+    }
+
+    bool Misses(Node from, Node to) {
+        const Vec2 real = SampleAt((from + to) / 2), blend = (SampleAt(from) + SampleAt(to)) / 2.0f;
+        if (real.x < kDryDepth && blend.x < kDryDepth) return false;
+        return std::abs(real.x - blend.x) > 0.018f + 0.09f * std::abs(real.x) ||
+               std::abs(real.y - blend.y) > 0.05f + 0.2f * std::abs(real.y);
+    }
+
+    bool IsTooCoarse(const Cell& cell, float distance) {
+        if (mRolling && cell.size * kSpacing > kWaveCell + distance * kWaveCellGrowth) return true;
+        for (int i = 0; i < 4; ++i) {
+            if (Misses(cell.Corner(i), cell.Corner(i + 1))) return true;
+        }
+        return Misses(cell.Corner(0), cell.Corner(2));
+    }
+
+    // Adds the cell's leaves, and tells whether it stayed whole.
+    bool Divide(const Cell& cell) {
+        const Vec2 nearest = glm::clamp(Flat(mCentre), PointOf(cell.Corner(0)), PointOf(cell.Corner(2)));
+        const float distance = glm::distance(nearest, Flat(mCentre));
+        const bool divisible = cell.size > 1 && distance < kShoreRange;
+        const bool coarse = divisible && IsTooCoarse(cell, distance);
+        if (coarse || (divisible && cell.size * 2 > kProbeNodes)) {
+            bool plain = true;
+            const Cell quarter{cell.low, cell.size / 2};
+            for (int i = 0; i < 4; ++i) plain &= Divide({quarter.Corner(i), quarter.size});
+            if (coarse || !plain) return false;
+            mLeaves.resize(mLeaves.size() - 4);
+        }
+        mLeaves.push_back(cell);
+        return true;
+    }
+
+    // The nodes from `from` up to but without `to` at which smaller neighbours have corners.
+    void WalkEdge(Node from, Node to) {
+        const Node middle = (from + to) / 2;
+        if (middle == from || middle == to || !mCorners.contains(KeyOf(middle))) return mRim.push_back(from);
+        WalkEdge(from, middle);
+        WalkEdge(middle, to);
+    }
+
+    void Triangulate(const Cell& cell) {
+        mRim.clear();
+        for (int i = 0; i < 4; ++i) WalkEdge(cell.Corner(i), cell.Corner(i + 1));
+        if (std::ranges::all_of(mRim, [&](Node node) { return SampleAt(node).x < kDryDepth; })) return;
+        if (mRim.size() == 4) {
+            for (int i : {0, 1, 2, 0, 2, 3}) AddIndex(mRim[i]);
+            return;
+        }
+        for (std::size_t i = 0; i < mRim.size(); ++i) {
+            for (Node node : {cell.Middle(), mRim[i], mRim[(i + 1) % mRim.size()]}) AddIndex(node);
+        }
+    }
+
+    void AddIndex(Node node) {
+        const auto [entry, fresh] = mIndices.try_emplace(KeyOf(node), mMesh.vertices.size());
+        if (fresh) mMesh.vertices.push_back({.position = Raised(PointOf(node), mCentre.y), .uv = SampleAt(node)});
+        mMesh.indices.push_back(entry->second);
+    }
+
+    Vec3 mCentre;
+    const DepthAt& mDepthAt;
+    const Waterline& mWaterline;
+    bool mRolling;
+
+    std::unordered_map<std::uint64_t, Vec2> mSamples;
+    std::vector<Cell> mLeaves;
+    std::unordered_set<std::uint64_t> mCorners;
+    std::unordered_map<std::uint64_t, std::uint32_t> mIndices;
+    std::vector<Node> mRim;
+    Mesh mMesh;
+};
+
+}  // namespace
+
+void Waterline::Trace(const Mesh& mesh, const Mat4& toWorld) {
+    const Bounds bounds = Transformed(mesh.bounds, toWorld);
+    if (bounds.min.y > mLevel || bounds.max.y < mLevel || DistanceTo(bounds, Vec3(0)) > kShoreRange) return;
+    for (const Mesh::Section& section : mesh.sections) {
+        if (section.material.shading != Shading::Lit || section.material.twoSided) continue;
+        const auto corner = [&](std::uint32_t i) {
+            return TransformPoint(toWorld, mesh.vertices[mesh.indices[section.firstIndex + i]].position);
+        };
+        for (std::uint32_t i = 0; i < section.indexCount; i += 3)
+            TraceTriangle(corner(i), corner(i + 1), corner(i + 2));
+    }
+}
+
+void Waterline::TraceTriangle(Vec3 a, Vec3 b, Vec3 c) {
+    std::array<Vec2, 2> ends{};
+    int found = 0;
+    for (const auto& [from, to] : {std::pair(a, b), std::pair(b, c), std::pair(c, a)}) {
+        if ((from.y < mLevel) == (to.y < mLevel)) continue;
+        ends[found++] = Flat(glm::mix(from, to, (mLevel - from.y) / (to.y - from.y)));
+    }
+    const Vec2 outward = Flat(glm::cross(b - a, c - a));
+    if (ends[0] != ends[1] && outward != Vec2(0)) Stamp(ends[0], ends[1], glm::normalize(outward));
+}
+
+void Waterline::Stamp(Vec2 from, Vec2 to, Vec2 outward) {
+    const Node low(glm::ceil((glm::min(from, to) - kReach) / kSpacing));
+    const Node high(glm::floor((glm::max(from, to) + kReach) / kSpacing));
+    const Vec2 along = to - from;
+    for (Node node = low; node.y <= high.y; ++node.y) {
+        for (node.x = low.x; node.x <= high.x; ++node.x) {
+            const Vec2 offset = PointOf(node) - from;
+            const Vec2 away = offset - along * Clamp01(glm::dot(offset, along) / glm::dot(along, along));
+            const float distance = glm::length(away), side = glm::dot(away, outward);
+            if (distance >= kReach) continue;
+            // Two edges are equally near beyond their corner: the one that faces the node knows its side.
+            const float rank = distance - std::abs(side) * 0.01f;
+            Nearest& nearest = mNodes[KeyOf(node)];
+            if (rank < nearest.rank) nearest = {rank, std::copysign(distance, side)};
+        }
+    }
+}
+
+float Waterline::GapAt(Node node) const {
+    const auto found = mNodes.find(KeyOf(node));
+    return found != mNodes.end() ? found->second.gap : kReach;
+}
+
+Mesh BuildOpenWater(Vec3 centre, const DepthAt& depthAt, const Waterline& waterline, bool rolling) {
+    return OpenWaterBuilder(centre, depthAt, waterline, rolling).Build();
+}
+
+Mesh BuildPoolWater(const Mat4& frame, Vec2 size, const DepthAt& depthAt) {
+    constexpr int kFewestCells = 10, kMostCells = 32;
+    const Node cells = glm::clamp(Node(size / kSpacing), kFewestCells, kMostCells);
+    Mesh mesh;
+    for (int z = 0; z <= cells.y; ++z) {
+        for (int x = 0; x <= cells.x; ++x) {
+            const Vec3 position = TransformPoint(frame, Raised((Vec2(x, z) / Vec2(cells) - 0.5f) * size, 0));
+            mesh.vertices.push_back({.position = position, .uv = {depthAt(Flat(position)), Waterline::kReach}});
+            if (x == cells.x || z == cells.y) continue;
+            const int row = cells.x + 1;
+            for (int step : {0, row, row + 1, 0, row + 1, 1}) mesh.indices.push_back(z * row + x + step);
+        }
+    }
+    FinishSurface(mesh);
+    return mesh;
+}
+
+}  // namespace tide
