@@ -20,7 +20,7 @@ public:
     bool IsInView() const;
 
 private:
-    Handle<Component> mCamera;
+    Handle<Camera> camera;
 };
 
 // The rectangle of a canvas element, centred on its object.
@@ -47,7 +47,7 @@ public:
 
     // An SVG or PNG file under assets/, without the extension. A missing one is logged, and nothing is shown.
     bool SetPicture(std::string_view path);
-    void Paint(Painter& painter) override;
+    Vec2 Size() const override;
 };
 
 }  // namespace tide

@@ -1,16 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <optional>
+#include <vector>
 
-#include "engine/base/color.h"
-#include "engine/scene/component.h"
+#include "engine/render/renderer.h"
 
 namespace tide {
 
-class Painter;
-class Texture;
-struct Bitmap;
+struct Quad;
 
 // Which point of a box lies at its object's position.
 enum class Anchor { BottomLeft, Bottom, BottomRight, Left, Centre, Right, TopLeft, Top, TopRight };
@@ -20,7 +18,7 @@ inline Vec2 AnchorPoint(Anchor anchor) { return Vec2(int(anchor) % 3, int(anchor
 
 // Something flat that the GUI draws while it is enabled. One world unit is one screen pixel, the origin is the
 // screen's centre, and a smaller z is in front; at equal z, what comes later in the tree is in front.
-class Graphic : public Component {
+class Graphic : public Renderer {
 public:
     static void Describe(TypeInfo<Graphic>& type);
 
@@ -29,24 +27,30 @@ public:
 
     // The box it covers, in its object's space.
     virtual Rect Bounds() const = 0;
-    virtual void Paint(Painter& painter) = 0;
+    // Appends its quad in screen pixels. Nothing is rasterised before this, and then at the size it has on screen;
+    // while that size keeps changing, the last picture is stretched instead.
+    void Paint(std::vector<Quad>& quads);
 
 protected:
-    Rect AnchoredBox(Vec2 size) const;
+    struct Picture {
+        TexturePtr texture;  // Null for a plain colour.
+        Rect place;          // In fractions of Bounds().
+    };
 
-    // The picture at `density` screen pixels to a unit. Nothing is rasterised until it is first drawn, and while the
-    // density keeps changing the last picture is stretched instead. Null if there is nothing to show.
-    const std::shared_ptr<Texture>& PictureAt(Vec2 density);
-    virtual std::shared_ptr<Texture> MakePicture(Vec2 density) = 0;
+    // For Bounds() drawn that many pixels large. An empty place draws nothing.
+    virtual Picture MakePicture(Vec2 pixels) = 0;
     void ForgetPicture() { mPicture.reset(); }
+    Rect AnchoredBox(Vec2 size) const;
 
     Color color;
     Anchor anchor = Anchor::Centre;
 
 private:
-    std::shared_ptr<Texture> mPicture;
-    Vec2 mPictureDensity{};
-    Vec2 mLastDensity{};
+    void RefreshPicture(Vec2 pixels);
+
+    std::optional<Picture> mPicture;
+    Vec2 mPicturePixels{};
+    Vec2 mLastPixels{};
     std::int64_t mLastPaintedFrame = 0;
 };
 

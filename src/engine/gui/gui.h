@@ -11,13 +11,13 @@
 namespace tide {
 
 class Button;
-class Component;
 class Graphic;
 class ImmediateButtons;
 class SpriteLibrary;
 class TouchArea;
 class Typesetter;
 class World;
+struct Quad;
 
 // Hands the fingers to the buttons, and the graphics to the renderer.
 class Gui : public System {
@@ -34,8 +34,11 @@ public:
     // pixels from the screen's TOP left. Its look is the prefab Gui/ImmediateButton.
     bool ImmediateButton(Rect fromTopLeft, std::string_view label);
 
+    // Appends what is shown, back to front.
+    void Paint(std::vector<Quad>& quads);
+
     SpriteLibrary& Sprites() { return *mSprites; }
-    Typesetter& Type() { return *mTypesetter; }
+    Typesetter& GetTypesetter() { return *mTypesetter; }
 
     void BeginFrame() override;
     void OnSceneUnloaded() override;
@@ -49,6 +52,9 @@ private:
     std::unique_ptr<SpriteLibrary> mSprites;
     std::unique_ptr<ImmediateButtons> mImmediateButtons;
     std::vector<Handle<Button>> mHeld;
+    // Scratch lists, kept for their capacity.
+    std::vector<Graphic*> mGraphics;
+    mutable std::vector<TouchArea*> mAreas;
 };
 
 }  // namespace tide

@@ -19,19 +19,20 @@ public:
     // The factor by which the letters had to shrink; 1 if they fit.
     float Shrinkage() const;
 
-    Rect Bounds() const override { return AnchoredBox(Box()); }
-    void Paint(Painter& painter) override;
+    // Of the words themselves.
+    Rect Bounds() const override;
 
 protected:
     virtual Vec2 Box() const { return box; }
 
 private:
-    std::shared_ptr<Texture> MakePicture(Vec2 density) override;
+    const TextLayout& Layout() const;
+    Picture MakePicture(Vec2 pixels) override;
 
     std::string text;
-    Vec2 box{};  // A side of 0 sets no limit. The anchor places the words within the box too.
-    Rect mPictureBox;
-    Vec2 mBoxOfPicture{};
+    Vec2 box{};  // A side of 0 sets no limit. The anchor also sets the words high or low in the box.
+    mutable std::optional<TextLayout> mLayout;
+    mutable Vec2 mLaidOutBox{};
 };
 
 }  // namespace tide

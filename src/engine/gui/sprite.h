@@ -24,21 +24,20 @@ public:
     Vec3 Scale() const { return scale; }
     void SetScale(Vec3 value) { scale = value; }
     // Before the sprite's scale: the art's own size, unless one was set.
-    Vec2 Size() const;
+    virtual Vec2 Size() const;
     void SetSize(Vec2 value) { size = value; }
 
     Rect Bounds() const override;
     Vec3 BoundsSize() const { return {glm::abs(Size() * Vec2(scale)), 0}; }
 
     void OnCreate() override { Art(); }
-    void Paint(Painter& painter) override;
 
 protected:
     void Show(const SpriteArt* art);
 
 private:
     const SpriteArt* Art() const;
-    std::shared_ptr<Texture> MakePicture(Vec2 density) override;
+    Picture MakePicture(Vec2 pixels) override;
 
     std::string collection = "Common";
     std::string sprite;

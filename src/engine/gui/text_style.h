@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/base/color.h"
 
 namespace tide {
@@ -21,6 +24,13 @@ struct TextStyle {
     Color outlineColor = Color::FromHex(0x000000);
     float shadow = 0;  // How far below the letters it falls.
     Color shadowColor = Color::FromHex(0x000000, 0.3f);
+};
+
+// Text broken into lines. It does not depend on the screen's resolution.
+struct TextLayout {
+    std::vector<std::string> lines;
+    float fontSize = 0;
+    Vec2 size{};
 };
 
 }  // namespace tide

@@ -1,0 +1,59 @@
+#include "engine/gui/picture_file.h"
+
+#include <fmt/core.h>
+
+#include <cstdio>
+#include <string>
+
+namespace tide {
+namespace {
+
+constexpr std::string_view kSvgOpening = "<svg";
+constexpr std::string_view kSvgClosing = "</svg>";
+constexpr std::size_t kPngWidthAt = 16, kPngHeightAt = 20, kPngHeaderSize = 24;
+
+float BigEndianAt(std::string_view bytes, std::size_t offset) {
+    std::uint32_t value = 0;
+    for (const char byte : bytes.substr(offset, sizeof value)) value = value << 8 | std::uint8_t(byte);
+    return float(value);
+}
+
+std::optional<Rect> ViewBox(std::string_view svg) {
+    constexpr std::string_view kKey = "viewBox=";
+    const std::size_t root = svg.find(kSvgOpening);
+    const std::size_t key = svg.find(kKey, root);
+    if (key == svg.npos || svg.find(kSvgClosing, key) == svg.npos) return std::nullopt;
+    const std::string value(svg.substr(key + kKey.size(), svg.find('>', key) - key));
+    Rect box;
+    const int read = std::sscanf(value.c_str(), "%*c%f %f %f %f", &box.x, &box.y, &box.width, &box.height);
+    return read == 4 && box.width > 0 && box.height > 0 ? std::optional(box) : std::nullopt;
+}
+
+// SDL_image scales both axes alike, so the file's root becomes a group inside a root of the size we want.
+Image RasteriseSvg(std::string_view svg, PixelCount count) {
+    const std::optional<Rect> box = ViewBox(svg);
+    if (!box) return {};
+    const std::size_t begin = svg.find(kSvgOpening) + kSvgOpening.size();
+    const std::string sized = fmt::format(
+        "<svg width='{0}' height='{1}' viewBox='0 0 {0} {1}'><g transform='scale({2} {3}) translate({4} {5})'>"
+        "<g{6}</g></g></svg>",
+        count.x, count.y, count.x / box->width, count.y / box->height, -box->x, -box->y,
+        svg.substr(begin, svg.rfind(kSvgClosing) - begin));
+    return Image::FromSvg(sized);
+}
+
+}  // namespace
+
+bool IsPng(std::string_view contents) { return contents.size() >= kPngHeaderSize && contents.starts_with("\x89PNG"); }
+
+std::optional<Vec2> PictureSize(std::string_view contents) {
+    if (IsPng(contents)) return Vec2(BigEndianAt(contents, kPngWidthAt), BigEndianAt(contents, kPngHeightAt));
+    const std::optional<Rect> box = ViewBox(contents);
+    return box ? std::optional(Vec2(box->width, box->height)) : std::nullopt;
+}
+
+Image RasterisePicture(std::string_view contents, PixelCount count) {
+    return IsPng(contents) ? Resize(Image::FromPng(contents), count) : RasteriseSvg(contents, count);
+}
+
+}  // namespace tide
