@@ -1,5 +1,6 @@
 #include "engine/install.h"
 
+#include "engine/animation/install.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/device/input.h"
@@ -15,6 +16,7 @@ void InstallEngine(World& world, DeviceProfile device) {
     world.AddSystem<Input>();
 
     InstallGeometry(world);
+    InstallAnimation(world);
     InstallRender(world);
 
     world.AddSystem<AudioSystem>(world.GetAssets());
