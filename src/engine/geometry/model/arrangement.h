@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/geometry/mesh_source.h"
+#include "engine/geometry/model/sculpture.h"
+
+namespace tide {
+
+// A mesh source that consists of sculptures, each at its place.
+class Arrangement : public MeshSource {
+public:
+    static void Describe(TypeInfo<Arrangement>& type);
+
+    std::span<const MeshPiece> Pieces() override;
+    std::shared_ptr<const SolidMesh> Solid() override;
+    void AddFootprints(std::vector<Footprint>& footprints) override;
+
+    int seed = 0;
+    // 0 is no limit. Left out, static things vanish when they are a few pixels across, and others never.
+    std::optional<float> drawDistance;
+
+protected:
+    struct Placed {
+        std::shared_ptr<Sculpture> sculpture;
+        Mat4 transform{1};
+        float footprint = 0;  // A radius, before the transform.
+    };
+
+    // Called once, at the first need.
+    virtual std::vector<Placed> Arrange() = 0;
+
+private:
+    const std::vector<Placed>& Placements();
+    float ScaleOf(const Placed& placed) const;
+
+    std::optional<std::vector<Placed>> mPlacements;
+    std::optional<std::vector<MeshPiece>> mPieces;
+    std::shared_ptr<const SolidMesh> mSolid;
+};
+
+}  // namespace tide

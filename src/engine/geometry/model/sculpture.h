@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/base/data.h"
+#include "engine/geometry/mesh.h"
+#include "engine/scene/system.h"
+
+namespace tide {
+
+class MeshBuilder;
+
+enum class Purpose { Near, Distant, Solid };
+
+// One recipe and the three things that are made from it, each when it is first asked for.
+class Sculpture {
+public:
+    using Recipe = std::function<void(MeshBuilder&, Purpose)>;
+
+    Sculpture(Recipe recipe, std::uint64_t seed) : mRecipe(std::move(recipe)), mSeed(seed) {}
+
+    const std::shared_ptr<const Mesh>& Near();
+    // Null where it would save little.
+    const std::shared_ptr<const Mesh>& Distant();
+    const std::shared_ptr<const SolidMesh>& Solid();
+
+private:
+    Mesh Build(Purpose purpose) const;
+
+    Recipe mRecipe;
+    std::uint64_t mSeed;
+    std::shared_ptr<const Mesh> mNear, mDistant;
+    std::shared_ptr<const SolidMesh> mSolid;
+    bool mTriedDistant = false;
+};
+
+// Shares the sculptures of equal part lists within a scene, so that fifty equal palms are built once.
+class SculptureCache : public System {
+public:
+    // `parts` is a list of parts, or a single one.
+    std::shared_ptr<Sculpture> Get(const Data& parts, int seed);
+
+    void OnSceneUnloaded() override { mByContent.clear(); }
+
+private:
+    std::unordered_map<std::size_t, std::shared_ptr<Sculpture>> mByContent;
+};
+
+}  // namespace tide

@@ -1,0 +1,65 @@
+#include "engine/geometry/shapes/crag.h"
+
+#include "engine/geometry/shapes/shape.h"
+
+namespace tide {
+namespace {
+
+constexpr int kSides = 7;
+constexpr float kLayerHeight = 2.1f;
+constexpr float kTurfDepth = 0.5f;
+// Layers alternate between these tints of the rock's colour.
+constexpr Vec3 kStrata[] = {{0.74f, 0.76f, 0.93f}, {1.13f, 1.22f, 1.25f}};
+
+struct Slab {
+    float bottom, top, radius, bevel;
+    Vec3 color;
+};
+
+void AddSlab(MeshBuilder& mesh, const std::vector<Vec3>& sides, const Slab& slab) {
+    Random random(mesh.random.Int(0, 1 << 30));
+    const float half = (slab.top - slab.bottom) / 2;
+    const auto jittered = [&](Vec3 normal, float by) { return glm::normalize(normal + RandomDirection(random) * by); };
+    std::vector<CuttingPlane> planes{{kUp, half}, {kDown, half}}, chips;
+    for (Vec3 side : sides) {
+        const float reach = slab.radius * random.Float(0.92f, 1.04f);
+        planes.push_back({jittered(side + kUp * random.Float(-0.04f, 0.16f), 0.1f), reach});
+        const Vec3 bevel = jittered(side + kUp, 0.1f), undercut = jittered(side - kUp * 0.7f, 0.2f);
+        const auto reachOf = [&](Vec3 normal, float y) { return glm::dot(normal, side * reach + kUp * y); };
+        chips.push_back({bevel, reachOf(bevel, half) - slab.bevel * random.Float(0.7f, 1.7f)});
+        chips.push_back({jittered(side, 0.42f), reach * 1.03f});
+        if (random.Float() < 0.4f) chips.push_back({undercut, reachOf(undercut, -half) - slab.bevel});
+    }
+    if (mesh.brush.detail >= 1) planes.insert(planes.end(), chips.begin(), chips.end());
+    mesh.Hull(Moved(kUp * (slab.bottom + half)), planes, [&](int) { return slab.color * random.Float(0.93f, 1.05f); });
+}
+
+}  // namespace
+
+void Crag::Build(MeshBuilder& mesh, Purpose purpose) const {
+    std::vector<Vec3> sides;
+    const float turn = mesh.random.Float(0, kSides);
+    for (int i = 0; i < kSides; ++i)
+        sides.push_back(Around((turn + i + mesh.random.Float(-0.25f, 0.25f)) * kTau / kSides));
+
+    if (purpose == Purpose::Solid) {
+        std::vector<CuttingPlane> planes{{kUp, top}, {kDown, -bottom}};
+        for (Vec3 side : sides) planes.push_back({side, radius * kLeastReach});
+        return mesh.Hull(Mat4(1), planes, [](int) { return kWhite; });
+    }
+
+    // Nothing far below the origin is seen, so the lowest layer takes all of that.
+    const float rockTop = turf ? top - kTurfDepth / 2 : top, seen = std::max(bottom, std::min(0.0f, rockTop - 1));
+    const int layers = std::max(2, int((rockTop - seen) / kLayerHeight + 0.5f));
+    float y = bottom;
+    for (int i = 0; i < layers; ++i) {
+        const float share = i + 1 == layers ? 1 : (i + 1 + mesh.random.Float(-0.3f, 0.3f)) / layers;
+        const float next = Lerp(seen, rockTop, share);
+        const Vec3 tint = glm::mix(kWhite, kStrata[i % 2], mesh.random.Float(0.3f, 0.7f));
+        AddSlab(mesh, sides, {y, next, radius * Lerp(1.04f, 0.88f, float(i) / (layers - 1)), 0.2f, color * tint});
+        y = next - 0.4f;
+    }
+    if (turf) AddSlab(mesh, sides, {top - kTurfDepth, top, radius * 0.97f, 0.13f, *turf * 0.95f});
+}
+
+}  // namespace tide
