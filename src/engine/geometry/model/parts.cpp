@@ -14,9 +14,9 @@ struct Style {
     bool drawn = true;
 };
 
-const Shape* FindShape(std::string_view name) {
+const ShapeKind* FindShape(std::string_view name) {
     for (auto shapes : {BasicShapes, FlatShapes, StoneShapes, PlantShapes, TreeShapes, ReefShapes, BoatShapes}) {
-        for (const Shape& shape : shapes()) {
+        for (const ShapeKind& shape : shapes()) {
             if (shape.name == name) return &shape;
         }
     }
@@ -61,7 +61,7 @@ public:
 private:
     void AddPart(const Data& data, Style style, int seed) {
         const std::string& name = data["shape"].Text();
-        const Shape* shape = FindShape(name);
+        const ShapeKind* shape = FindShape(name);
         if (!shape && !name.empty()) return detail::ReportUnknown(data["shape"], "shape");
         if (!shape && !data["parts"]) return data.Error("a part needs a \"shape\", or \"parts\" of its own");
 
@@ -86,7 +86,7 @@ private:
         }
     }
 
-    void AddShape(const Shape& shape, Fields& fields, const Style& style, int seed) {
+    void AddShape(const ShapeKind& shape, Fields& fields, const Style& style, int seed) {
         mMesh.random.Seed(seed);
         mMesh.brush.grain = style.grain.value_or(shape.grain);
         mMesh.brush.glow = style.glow.value_or(shape.glow);

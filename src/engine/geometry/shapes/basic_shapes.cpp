@@ -100,13 +100,13 @@ void Wedge(Part& part) {
                    [&](int) { return part.ColorOr(kStone); });
 }
 
-constexpr Shape kShapes[] = {
+constexpr ShapeKind kShapes[] = {
     {"Box", Box},     {"Ball", Ball}, {"Cylinder", Cylinder}, {"Cone", Cone},
     {"Lathe", Lathe}, {"Tube", Tube}, {"Torus", Torus},       {"Wedge", Wedge},
 };
 
 }  // namespace
 
-std::span<const Shape> BasicShapes() { return kShapes; }
+std::span<const ShapeKind> BasicShapes() { return kShapes; }
 
 }  // namespace tide

@@ -77,10 +77,10 @@ void BoatHull(Part& part) {
     }
 }
 
-constexpr Shape kShapes[] = {{"BoatHull", BoatHull, 0.5f}};
+constexpr ShapeKind kShapes[] = {{"BoatHull", BoatHull, 0.5f}};
 
 }  // namespace
 
-std::span<const Shape> BoatShapes() { return kShapes; }
+std::span<const ShapeKind> BoatShapes() { return kShapes; }
 
 }  // namespace tide

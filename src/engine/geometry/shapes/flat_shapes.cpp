@@ -90,7 +90,7 @@ void Decal(Part& part) {
     part.mesh.AddTriangle(corners[0], corners[2], corners[3]);
 }
 
-constexpr Shape kShapes[] = {
+constexpr ShapeKind kShapes[] = {
     {"Extrude", Extrude},
     {"Star", Star},
     {.name = "Spiral", .build = Spiral, .solid = false},
@@ -100,6 +100,6 @@ constexpr Shape kShapes[] = {
 
 }  // namespace
 
-std::span<const Shape> FlatShapes() { return kShapes; }
+std::span<const ShapeKind> FlatShapes() { return kShapes; }
 
 }  // namespace tide

@@ -104,7 +104,7 @@ void Blade(Part& part) {
                     part.fields.Rgb("tip", color * 1.15f));
 }
 
-constexpr Shape kShapes[] = {
+constexpr ShapeKind kShapes[] = {
     {.name = "Tuft", .build = Tuft, .solid = false},   {.name = "Flower", .build = Flower, .solid = false},
     {.name = "Fern", .build = Fern, .solid = false},   {.name = "Vine", .build = Vine, .solid = false},
     {.name = "Blade", .build = Blade, .solid = false}, {"Bush", Bush},
@@ -112,6 +112,6 @@ constexpr Shape kShapes[] = {
 
 }  // namespace
 
-std::span<const Shape> PlantShapes() { return kShapes; }
+std::span<const ShapeKind> PlantShapes() { return kShapes; }
 
 }  // namespace tide

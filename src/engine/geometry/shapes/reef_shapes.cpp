@@ -157,7 +157,7 @@ void Scallop(Part& part) {
 }
 
 // They glow a little, to stay vivid in the blue.
-constexpr Shape kShapes[] = {
+constexpr ShapeKind kShapes[] = {
     {"BranchCoral", BranchCoral, 0, 0.5f, false},
     {"SeaFan", SeaFan, 0, 0.5f, false},
     {"Sponge", Sponge, 0, 0.5f, false},
@@ -171,6 +171,6 @@ constexpr Shape kShapes[] = {
 
 }  // namespace
 
-std::span<const Shape> ReefShapes() { return kShapes; }
+std::span<const ShapeKind> ReefShapes() { return kShapes; }
 
 }  // namespace tide

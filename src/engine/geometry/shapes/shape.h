@@ -32,7 +32,7 @@ struct Part {
     Vec3 RollDirection() const { return RandomDirection(mesh.random); }
 };
 
-struct Shape {
+struct ShapeKind {
     std::string_view name;
     void (*build)(Part&);
     // Unless the part says otherwise.
@@ -41,13 +41,13 @@ struct Shape {
     bool solid = true;
 };
 
-std::span<const Shape> BasicShapes();
-std::span<const Shape> FlatShapes();
-std::span<const Shape> StoneShapes();
-std::span<const Shape> PlantShapes();
-std::span<const Shape> TreeShapes();
-std::span<const Shape> ReefShapes();
-std::span<const Shape> BoatShapes();
+std::span<const ShapeKind> BasicShapes();
+std::span<const ShapeKind> FlatShapes();
+std::span<const ShapeKind> StoneShapes();
+std::span<const ShapeKind> PlantShapes();
+std::span<const ShapeKind> TreeShapes();
+std::span<const ShapeKind> ReefShapes();
+std::span<const ShapeKind> BoatShapes();
 
 // Makes all that is added while this lives sway: not at all at `root`, and by `amount` metres at `reach` from it.
 class Swaying {

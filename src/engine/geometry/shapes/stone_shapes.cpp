@@ -133,13 +133,13 @@ void Stairs(Part& part) {
     }
 }
 
-constexpr Shape kShapes[] = {
+constexpr ShapeKind kShapes[] = {
     {"Rock", Rock, 0.8f},  {"Crag", CragShape, 0.8f}, {.name = "Peak", .build = Peak, .solid = false},
     {"Column", Column, 1}, {"Masonry", Masonry, 1},   {"Stairs", Stairs, 1},
 };
 
 }  // namespace
 
-std::span<const Shape> StoneShapes() { return kShapes; }
+std::span<const ShapeKind> StoneShapes() { return kShapes; }
 
 }  // namespace tide

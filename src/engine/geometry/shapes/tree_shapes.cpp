@@ -96,10 +96,10 @@ void Tree(Part& part) {
     }
 }
 
-constexpr Shape kShapes[] = {{"Palm", Palm}, {"Tree", Tree}};
+constexpr ShapeKind kShapes[] = {{"Palm", Palm}, {"Tree", Tree}};
 
 }  // namespace
 
-std::span<const Shape> TreeShapes() { return kShapes; }
+std::span<const ShapeKind> TreeShapes() { return kShapes; }
 
 }  // namespace tide

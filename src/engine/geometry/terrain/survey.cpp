@@ -1,0 +1,96 @@
+#include "engine/geometry/terrain/survey.h"
+
+#include "engine/geometry/noise.h"
+#include "engine/geometry/terrain/landscape.h"
+
+namespace tide {
+namespace {
+
+constexpr float kSkirt = 60;
+constexpr float kCoarsestGrid = 8;
+constexpr float kLandmarkClearance = 0.1f, kGridClearance = 0.55f;
+// Below this, the bed is only seen through the water's colour.
+constexpr float kDeep = -2.5f;
+
+// The waterline moves far for a small error, so the fit is closest there.
+float Tolerance(float height) {
+    return height < kDeep ? 0.14f : height < -0.6f ? 0.07f : height < 0.3f ? 0.02f : 0.04f;
+}
+
+class Surveyor {
+public:
+    Surveyor(const Landscape& landscape, const Bounds& area, float detail)
+        : mLandscape(landscape), mArea(area), mDetail(detail), mMesh(Corners()) {}
+
+    HeightMesh Run() {
+        for (const Landscape::Landmark& landmark : mLandscape.FormLandmarks()) AddLandmark(landmark);
+        for (float spacing = kCoarsestGrid; spacing >= 1; spacing /= 2) {
+            ForEachGridPoint(mArea, spacing, [&](Vec2 point) { Refine(point, spacing); });
+        }
+        return std::move(mMesh);
+    }
+
+private:
+    Vec3 OnLandscape(Vec2 point) const { return Raised(point, mLandscape.HeightAt(point)); }
+
+    std::array<Vec3, 4> Corners() const {
+        const Vec2 low = Flat(mArea.min) - kSkirt, high = Flat(mArea.max) + kSkirt;
+        return {OnLandscape(low), OnLandscape({low.x, high.y}), OnLandscape(high), OnLandscape({high.x, low.y})};
+    }
+
+    void AddLandmark(const Landscape::Landmark& landmark) {
+        const Vec2 point = landmark.position;
+        if (glm::clamp(point, Flat(mArea.min), Flat(mArea.max)) != point) return;
+        mLast = mMesh.Locate(point, mLast).triangle;
+        if (mMesh.Clearance(point, mLast) < kLandmarkClearance) return;
+        mOnWall.resize(mMesh.Points().size());
+        mOnWall.push_back(landmark.steep);
+        mMesh.Insert(OnLandscape(point), mLast);
+    }
+
+    // A wall is as its rim and foot make it: a point on its face would only crumple it.
+    bool IsOnWall(int triangle) const {
+        const auto onWall = [&](int point) { return point < int(mOnWall.size()) && mOnWall[point]; };
+        const Vec3 normal = mMesh.AreaNormal(triangle);
+        return std::ranges::all_of(mMesh.Triangles()[triangle].corners, onWall) &&
+               normal.y < kWallNormal * glm::length(normal);
+    }
+
+    void Refine(Vec2 point, float spacing) {
+        const HeightMesh::Spot spot = mMesh.Locate(point, mLast);
+        mLast = spot.triangle;
+        const float meshed = mMesh.HeightAt(spot), clearance = mMesh.Clearance(point, mLast);
+        if (clearance < kGridClearance || (spacing < 2 && meshed < kDeep && mDetail <= 1)) return;
+        if (clearance < 1.5f && IsOnWall(mLast)) return;
+        const Vec3 exact = OnLandscape(point);
+        // Even level ground needs some points, since light and haze are worked out at them.
+        const bool sparse = clearance > (exact.y < kDeep ? 5 : 3) / mDetail;
+        if (sparse || std::abs(exact.y - meshed) * mDetail > Tolerance(exact.y)) mMesh.Insert(exact, mLast);
+    }
+
+    const Landscape& mLandscape;
+    Bounds mArea;
+    float mDetail;
+    HeightMesh mMesh;
+    std::vector<bool> mOnWall;
+    int mLast = 0;
+};
+
+}  // namespace
+
+HeightMesh Survey(const Landscape& landscape, const Bounds& area, float detail) {
+    return Surveyor(landscape, area, detail).Run();
+}
+
+void ForEachGridPoint(const Bounds& area, float spacing, const std::function<void(Vec2)>& visit) {
+    Random shake;
+    const int columns = int(area.Size().x / spacing) + 1, rows = int(area.Size().z / spacing) + 1;
+    for (int row = 0; row < rows; ++row) {
+        for (int i = 0; i < columns; ++i) {
+            const Vec2 cell{row % 2 ? columns - i - 0.5f : i, row};
+            visit(Flat(area.min) + (cell + Vec2{shake.Float(0, 0.2f), shake.Float(0, 0.2f)}) * spacing);
+        }
+    }
+}
+
+}  // namespace tide
