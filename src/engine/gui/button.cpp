@@ -3,6 +3,11 @@
 #include "engine/scene/world.h"
 
 namespace tide {
+namespace {
+
+SceneObject& RootOf(SceneObject& object) { return object.Parent() ? RootOf(*object.Parent()) : object; }
+
+}  // namespace
 
 void ButtonEvent::Add(Component& owner, std::function<void(Button&)> listener) {
     std::erase_if(mListeners, [](const Listener& known) { return !known.owner; });
@@ -58,7 +63,9 @@ void Button::Release(bool onButton) {
 void Button::Click() {
     mReadyTime = GetWorld().UnscaledTime() + waitAfterPress;
     clicked.Raise(*this);
-    if (!handler.empty()) target->Send(handler, argument ? Argument(*argument) : Argument(Handle(Owner())));
+    if (handler.empty()) return;
+    SceneObject& receiver = target ? *target : RootOf(Owner());
+    receiver.Send(handler, argument ? Argument(*argument) : Argument(Handle(Owner())));
 }
 
 void Button::SetSwell(float swell) {

@@ -49,7 +49,8 @@ public:
     ButtonEvent released;  // However the press ends, even by the button being hidden.
     ButtonEvent clicked;   // Together with the handler.
 
-    // The method called on `target`, with the button's object as its argument unless `argument` is set.
+    // The method called on `target` or, without one, on the root above the button. It is given the button's object,
+    // unless `argument` is set.
     Handle<SceneObject> target;
     std::string handler;
     std::optional<int> argument;
