@@ -5,6 +5,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/device/input.h"
 #include "engine/geometry/install.h"
+#include "engine/gui/install.h"
 #include "engine/render/install.h"
 #include "engine/scene/world.h"
 
@@ -18,6 +19,7 @@ void InstallEngine(World& world, DeviceProfile device) {
     InstallGeometry(world);
     InstallAnimation(world);
     InstallRender(world);
+    InstallGui(world);
 
     world.AddSystem<AudioSystem>(world.GetAssets());
     world.Components().Add<AudioSource>();
