@@ -2,7 +2,6 @@
 
 #include "engine/device/device.h"
 #include "engine/gui/sprite.h"
-#include "engine/physics/colliders.h"
 #include "engine/scene/world.h"
 
 namespace tide {
@@ -12,10 +11,6 @@ void TouchArea::Describe(TypeInfo<TouchArea>& type) {
 }
 
 Rect TouchArea::LocalBox() const {
-    if (const BoxCollider* box = Owner().Get<BoxCollider>()) {
-        const Vec3 corner = box->Centre() - box->Size() / 2.0f;
-        return {corner.x, corner.y, box->Size().x, box->Size().y};
-    }
     return Owner().Need<Sprite>().Bounds();
 }
 
