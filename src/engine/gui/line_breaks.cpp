@@ -40,7 +40,8 @@ bool MayBreakLetters(char32_t before, char32_t after) {
 // A Japanese phrase is a word and the hiragana that follow it.
 bool MayBreakWords(char32_t before, char32_t after) {
     const bool particleEnds = IsHiragana(before) && !Holds(kHonorifics, before) && !IsHiragana(after);
-    return MayBreakLetters(before, after) && (Holds(kEndsPhrase, before) || before == U'を' || particleEnds);
+    const bool isPunctuated = Holds(kEndsPhrase, before) || Holds(kNeverLast, after);
+    return MayBreakLetters(before, after) && (isPunctuated || before == U'を' || particleEnds);
 }
 
 std::string_view TrimEnd(std::string_view text) { return text.substr(0, text.find_last_not_of(' ') + 1); }

@@ -10,9 +10,7 @@ void TouchArea::Describe(TypeInfo<TouchArea>& type) {
     type.Field("wholeScreen", &TouchArea::wholeScreen).Field("margin", &TouchArea::margin);
 }
 
-Rect TouchArea::LocalBox() const {
-    return Owner().Need<Sprite>().Bounds();
-}
+Rect TouchArea::LocalBox() const { return Owner().Need<Sprite>().Bounds(); }
 
 Rect TouchArea::ScreenRect() const {
     const Vec2 screen = GetSystem<Device>().ScreenSize();
