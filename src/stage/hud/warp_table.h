@@ -8,6 +8,8 @@
 namespace tide {
 
 class Game;
+class SceneObject;
+class World;
 
 inline constexpr int kWarpPointCount = 6;
 // The last point is granted by a rule; the others are found by walking up to them.
@@ -30,7 +32,8 @@ struct WarpPoints {
 // Null for a stage number that has none.
 const WarpPoints* WarpPointsOf(int stage);
 
-std::string WarpPointPath(int stage, int point);
+// Where the point is found, and where a warp to it puts the character.
+SceneObject& WarpMarker(const World& world, int stage, int point);
 std::string WarpPictureName(int stage, int point);
 
 }  // namespace tide
