@@ -4,8 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/links.h"
 #include "core/singleton.h"
-#include "engine/scene/component.h"
+#include "player/player_hud.h"
 #include "stage/hud/air_supply.h"
 #include "stage/hud/hint_table.h"
 #include "stage/hud/warp_table.h"
@@ -22,7 +23,7 @@ class Sprite;
 
 // The HUD and play controller of a stage scene, on the root "BeachGameGUI". This header is its table of contents:
 // each section names the file that holds it. Scenes and timed calls reach the methods listed in hud/hud_bindings.cpp.
-class BeachGameGUIManager : public Singleton<BeachGameGUIManager> {
+class BeachGameGUIManager : public Singleton<BeachGameGUIManager>, public StageHudLink, public PlayerHud {
 public:
     static void Describe(TypeInfo<BeachGameGUIManager>& type);
 
@@ -32,17 +33,19 @@ public:
     void OnFrame() override;
     void StartDash();
     void SetMainGUIActive(bool active);
-    void SetMainGUISpriteActive(std::string_view sprite, bool active);
+    void SetMainGUISpriteActive(std::string_view sprite, bool active) override;
     void SetPauseButtonActive(bool active);
     void CompleteFadeIn() {}
 
     GameDemoCamera* DemoCamera() const;
     bool autoSaveFlg() const { return AutoSaveFlg; }
     void SetAutoSaveFlg(bool requested) { AutoSaveFlg = requested; }
+    void RaiseAutoSaveFlg() override { AutoSaveFlg = true; }
     bool hintFlg() const { return HintFlg; }
     bool warpFlg() const { return WarpFlg; }
     bool guiOffFlg() const { return GuiOffFlg; }
-    float AccelePercentag() const { return accelePercentag; }
+    bool IsUsable() const override { return GuiOffFlg && !HintFlg && !WarpFlg; }
+    float AccelePercentag() const override { return accelePercentag; }
     bool AscendFlg() const { return ascendFlg; }
     void SetAscendFlg(bool ascend) { ascendFlg = ascend; }
     void SetAcceleRight(float drive) { acceleRight = drive; }
@@ -97,7 +100,7 @@ public:
     void OpenConfirmhint(int Hint);
     void OpenConfirmHintGUI();
     void ConfirmHintYes();
-    void ConfirmHintNo();
+    void ConfirmHintNo() override;
     void ConfirmSkipYes();
     void ConfirmSkipNo();
     void OpenSkip();
@@ -131,6 +134,7 @@ public:
     // hud/hud_leaving.cpp: pausing, and the ways out of a scene.
     void OpenPauseGUI();
     void ClosePauseGUI();
+    void ShowResume() override;
     void CloseResumeGUI();
     void RetryCheck();
     void Retry();
@@ -167,15 +171,15 @@ public:
     void GimicRestoreUnderWater();
 
 private:
+    static constexpr int kTutorialPageCount = 6, kHelpPageCount = 4;
     static constexpr float ButtonOffTime = 0.15f;  // Seconds that the action button outstays its need.
     static constexpr float ButtonOffTime2 = 0.3f;  // Seconds that a panel stays after a press.
 
     // hud/hud_frame.cpp
     Player2& Player() const;
+    bool IsLeaving() const;
     void RunCheckPoints();
     void RestorePushStones();
-    // Saves now or, in the middle of an exchange, as soon as that is over.
-    void SaveProgress();
     // The five slots and the pad, which make way for most windows.
     void SetPlayControlsActive(bool active);
     // Loads the text into the AutoTextSetter of the object at `path`.
@@ -183,10 +187,12 @@ private:
     void ShowBanner(std::string_view banner, std::string_view hideMethod);
 
     // hud/hud_drive.cpp
+    // Holds the drive for a moment, and counts the push.
     void LatchForwardPush();
     void BuildUpDrive(float push);
 
     // hud/hud_action_button.cpp
+    void BindActionButtons();
     void UpdateTouchLatch();
     void UpdateActionButton();
 
@@ -202,17 +208,31 @@ private:
 
     // hud/hud_hints.cpp
     int CurrentHintRow() const;
+    HintEntry OfferedHint(int index) const;
+    void ShowHintChoice(const HintRow& row, int index, int shown, bool opened);
+    void ShowRewardVideo(bool forSkip);
     void RevealRockButtons();
 
     // hud/hud_pages.cpp
     void OpenTutorialPage(int page);
     void OpenHelpPage(int page);
 
+    // hud/hud_warp.cpp
+    void DiscoverWarpPoints(const WarpPoints& points);
+    void SetWarpRow(int row, bool rowShown, bool placeholderShown);
+
     // hud/hud_dive.cpp
     void BeginAscent();
 
+
     // hud/hud_leaving.cpp
+    void DisarmResume();
+    void EndPlay();
     void PrepareReload();
+
+    // race/hud_race_result.cpp
+    // The line of the point-match window for that character.
+    SceneObject& PointRow(int index) const;
 
     // Set in the scene.
     Handle<Button> JumpButton, JumpButton_Analog, CatchButton_Analog;
@@ -220,8 +240,8 @@ private:
     Handle<GameDemoCamera> demoCamera;
     Handle<SceneObject> mainGUI, pauseGUI, resultGUI, selectteleGUI, confirmrestartGUI;
     Handle<SceneObject> selecthintGUI, confirmhintGUI, confirmskipGUI, hintGUI, hinttextGUI, networkerrorGUI;
-    std::array<Handle<SceneObject>, 6> tutorialGUI;
-    std::array<Handle<SceneObject>, 4> helpGUI;
+    std::array<Handle<SceneObject>, kTutorialPageCount> tutorialGUI;
+    std::array<Handle<SceneObject>, kHelpPageCount> helpGUI;
     Handle<SceneObject> FallCameraObject;
     Handle<ControlManager> controlManager;
     Handle<AutoTextSetter> AutoTextItemName;

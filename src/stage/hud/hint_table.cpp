@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-#include "core/game.h"
-#include "stage/hud/item_key.h"
+#include "core/game/game.h"
 
 namespace tide {
 namespace {
@@ -65,8 +64,8 @@ bool HintRow::Holds(const Game& game) const {
 
 int HintRow::OpenedCount(const Game& game) const {
     return int(std::count_if(hints.begin(), hints.begin() + count, [&game](HintEntry hint) {
-        return hint.IsFree() || hint.value == game.HintOpen0() || hint.value == game.HintOpen1() ||
-               hint.value == game.HintOpen2();
+        return hint.IsFree() || hint.value == game.HintOpen0 || hint.value == game.HintOpen1 ||
+               hint.value == game.HintOpen2;
     }));
 }
 

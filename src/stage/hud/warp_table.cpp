@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "core/game.h"
+#include "core/game/game.h"
 #include "engine/scene/world.h"
 
 namespace tide {
