@@ -1,8 +1,7 @@
 #include "stage/game_production_manager.h"
 
 #include "core/game/game.h"
-#include "core/widgets/fall_bouncing_animation.h"
-#include "core/widgets/scale_bouncing_animation.h"
+#include "core/widgets/bouncing_animations.h"
 #include "engine/gui/sprite.h"
 #include "engine/scene/type_info.h"
 #include "stage/beach_game_base.h"

@@ -2,7 +2,7 @@
 
 #include "core/game/game.h"
 #include "core/sound/sound_manager.h"
-#include "core/widgets/scale_bouncing_animation.h"
+#include "core/widgets/bouncing_animations.h"
 #include "engine/gui/sprite.h"
 #include "stage/beach_game_base.h"
 #include "stage/beach_game_gui_manager.h"

@@ -4,7 +4,7 @@
 
 #include "core/game/game.h"
 #include "core/screen/auto_scale_sprite.h"
-#include "core/widgets/fall_bouncing_animation.h"
+#include "core/widgets/bouncing_animations.h"
 #include "engine/device/device.h"
 #include "engine/gui/sprite.h"
 
