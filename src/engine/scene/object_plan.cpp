@@ -55,7 +55,7 @@ void SetProperty(ObjectPlan& plan, std::string_view key, const Data& value) {
     const bool known = set("name", plan.name) || set("position", plan.position) || set("rotation", plan.rotation) ||
                        set("yaw", plan.rotation.y) || set("scale", plan.scale) || set("onGround", plan.onGround) ||
                        set("active", plan.active) || set("tag", plan.tag) || set("layer", plan.layer) ||
-                       set("static", plan.isStatic);
+                       set("static", plan.isStatic) || set("loose", plan.loose);
     if (!known) value.Error(fmt::format("an object has no property '{}'", key));
 }
 
@@ -121,7 +121,14 @@ private:
         if (!list || !detail::ExpectList(list)) return;
         for (const Data& object : list.Items()) {
             if (!detail::ExpectMap(object)) continue;
-            scope.ForEachInstance(object, [&](const Scope& inner) { plans.push_back(Object(object, inner)); });
+            scope.ForEachInstance(object, [&](const Scope& inner) {
+                const std::shared_ptr<ObjectPlan> plan = Object(object, inner);
+                if (plan->loose) {
+                    plans.insert(plans.end(), plan->children.begin(), plan->children.end());
+                } else {
+                    plans.push_back(plan);
+                }
+            });
         }
     }
 

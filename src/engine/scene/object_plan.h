@@ -22,6 +22,7 @@ struct ObjectPlan {
     Vec3 scale{1};
     bool onGround = false;
     bool active = true;
+    bool loose = false;  // In a list of objects, its children take its place.
     std::string tag;
     std::optional<Layer> layer;  // Empty: as the parent.
     std::optional<bool> isStatic;
