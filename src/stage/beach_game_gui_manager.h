@@ -224,7 +224,6 @@ private:
     // hud/hud_dive.cpp
     void BeginAscent();
 
-
     // hud/hud_leaving.cpp
     void DisarmResume();
     void EndPlay();

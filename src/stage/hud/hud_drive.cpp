@@ -87,7 +87,8 @@ void BeachGameGUIManager::BuildUpDrive(float push) {
     } else if (player.StumbleFlag()) {
         acceleRight -= kLossInStumble;
     } else if (push > acceleRight) {
-        const bool firstStrokes = player.NowState() == State::Swim && player.SwimTreadWaterTimer() < kFirstStrokesSeconds;
+        const bool firstStrokes =
+            player.NowState() == State::Swim && player.SwimTreadWaterTimer() < kFirstStrokesSeconds;
         const float step = firstStrokes ? RunDrive::kSlowestStep : RunDrive::Step(acceleRight);
         acceleRight += step * acceleDefault * player.RunAcceleRate();
         if (IsPushing(player)) acceleRight = std::min(acceleRight, kMostDriveAgainstStone);

@@ -10,7 +10,9 @@ namespace tide::RunDrive {
 inline constexpr float kSlowestStep = 0.05f;
 
 // A frame's rise before the HUD's and the character's factors: brisk at first, creeping up to top speed.
-inline float Step(float drive) { return drive > 0.9f ? kSlowestStep : drive > 0.8f ? 0.1f : drive > 0.7f ? 0.2f : 0.5f; }
+inline float Step(float drive) {
+    return drive > 0.9f ? kSlowestStep : drive > 0.8f ? 0.1f : drive > 0.7f ? 0.2f : 0.5f;
+}
 
 // Degrees a second. Speed widens the curve.
 inline float TurnRate(float sideways, float drive) {

@@ -11,7 +11,8 @@ constexpr float kGetUpSpeedPerPress = 0.1f;
 constexpr float kLeftHoldSeconds = 1;
 constexpr float kCourseOutSeconds = 1;
 
-constexpr std::pair<std::string_view, float> kInstructionFrames[] = {  // With the seconds that each is shown.
+constexpr std::pair<std::string_view, float> kInstructionFrames[] = {
+    // With the seconds that each is shown.
     {"sousa_okiagari_00", 0.7f},
     {"sousa_okiagari_01", 0.5f},
     {"sousa_okiagari_02", 0.5f},

@@ -54,7 +54,8 @@ std::optional<int> Chooser::ChooseFlag(Mission::CupType cup, std::vector<RaceTar
     if (hasPlan && uncaught.size() > kEfficientOdds.size()) return {};
     if (type == Type::MarkPoint) return Nearest(uncaught, playerPosition);
 
-    std::ranges::stable_sort(uncaught, {}, [&](const RaceTarget& flag) { return GroundDistance(flag.position, position); });
+    std::ranges::stable_sort(uncaught, {},
+                             [&](const RaceTarget& flag) { return GroundDistance(flag.position, position); });
     if (!hasPlan) return AnyOf(uncaught, random);
     const auto [first, second] = (type == Type::Efficiency ? kEfficientOdds : kRoamingOdds)[uncaught.size() - 1];
     return uncaught[draw <= first ? 0 : draw <= second ? 1 : 2].number;
