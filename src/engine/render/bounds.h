@@ -27,6 +27,13 @@ public:
         for (int i = 0; i < 6; ++i) mPlanes[i] = i % 2 ? rows[3] + rows[i / 2] : rows[3] - rows[i / 2];
     }
 
+    // The same space, for boxes that are given in other axes.
+    Frustum InSpace(const Mat4& toWorld) const {
+        Frustum result = *this;
+        for (Vec4& plane : result.mPlanes) plane = plane * toWorld;
+        return result;
+    }
+
     // It may say yes for a box that lies just outside a corner.
     bool Touches(const Bounds& bounds) const {
         const Vec3 centre = bounds.Centre(), half = bounds.max - centre;

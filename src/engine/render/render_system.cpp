@@ -9,9 +9,17 @@
 namespace tide {
 namespace {
 
-Image Decode(const Assets& assets, const std::string& file) {
+constexpr int kSmallestDrawing = 256;  // Pixels; anything less blurs when the camera comes close.
+
+Image Rasterise(std::string_view svg, Sampling sampling) {
+    Image image = Image::FromSvg(svg);
+    const bool small = sampling.mipMapped && std::max(image.width, image.height) < kSmallestDrawing;
+    return small ? Image::FromSvg(svg, kSmallestDrawing, kSmallestDrawing) : image;
+}
+
+Image Decode(const Assets& assets, const std::string& file, Sampling sampling) {
     const std::string content = assets.ReadFile(file).value_or("");
-    Image image = file.ends_with(".svg") ? Image::FromSvg(content) : Image::FromPng(content);
+    Image image = file.ends_with(".svg") ? Rasterise(content, sampling) : Image::FromPng(content);
     if (image.IsEmpty()) Log::ErrorOnce("{}: the picture cannot be read", file);
     return image;
 }
@@ -26,7 +34,7 @@ TexturePtr RenderSystem::FindTexture(std::string_view path, Sampling sampling) {
     for (const std::string_view extension : {".svg", ".png"}) {
         const std::string file = fmt::format("{}{}", path, path.ends_with(extension) ? "" : extension);
         if (texture || !mAssets.Locate(file)) continue;
-        Texture::Recipe decode = [&assets = mAssets, file] { return Decode(assets, file); };
+        Texture::Recipe decode = [&assets = mAssets, file, sampling] { return Decode(assets, file, sampling); };
         texture = Texture::FromRecipe(std::string(path), std::move(decode), sampling);
     }
     return texture;

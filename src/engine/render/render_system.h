@@ -31,7 +31,7 @@ class RenderSystem : public System {
 public:
     explicit RenderSystem(Assets& assets) : mAssets(assets) {}
 
-    // The picture `path` + ".svg" or ".png", cached. An SVG is drawn at its own width and height.
+    // The picture `path` + ".svg" or ".png", cached. An SVG is drawn at its own size, a small one larger.
     // Null if there is none, which LoadTexture logs and FindTexture does not.
     TexturePtr FindTexture(std::string_view path, Sampling sampling = {});
     TexturePtr LoadTexture(std::string_view path, Sampling sampling = {});

@@ -48,7 +48,7 @@ public:
     PaintStats Stats() const;
     Image ReadPicture();
 
-    // A picture of the world from any view, at the best quality. It keeps the alpha of a colour backdrop.
+    // A picture of the world from any view, multisampled. It keeps the alpha of a colour backdrop.
     Image PaintView(const View& view, int width, int height);
 
 private:

@@ -1,0 +1,36 @@
+// Characters: a soft two-tone ramp with a warm edge and a rim light.
+VARYING vec4 veil;
+VARYING vec3 albedo, facing, world, shadow;
+VARYING vec2 place;
+
+#if VERTEX
+void main() {
+    world = worldPosition();
+    gl_Position = toClip * vec4(world, 1);
+    albedo = color.rgb;
+    facing = worldNormal();
+    place = uv + parameters.xy;
+    veil = surfaceVeil(world);
+    // Well towards the sun: a figure takes the scenery's shadows, but its own would only look like dirt.
+    shadow = shadowPlace(world + sun.xyz * 1.2);
+}
+#else
+void main() {
+    vec3 normal = normalize(facing), c = albedo;
+#if TEXTURED
+    vec4 paint = texture(picture, place);
+    c = c * (1. - paint.a) + paint.rgb;
+#endif
+    float slant = dot(normal, sun.xyz), lit = ease(0., .42, slant) * sunShare(shadow);
+    // The shade is lighter than the scenery's, so that the player stands out.
+    vec3 light = mix(shadeFacing(normal) * .75 + vec3(.3, .245, .22), max(sunlight.rgb, .75) * (.86 + .17 * slant), lit);
+    c *= tint.rgb * (light + lit * (1. - lit) * vec3(.22, .03, -.04) + lamplight(world, normal) * .7);
+    c += ease(.6, .95, 1. - dot(normal, normalize(eye.xyz - world))) * (.6 + .4 * normal.y) * .14 * sunlight.rgb;
+#if SUBMERGED
+    c = mix(c * vec3(.88, .98, 1) + caustics(world.xz * 2.) * lit * .14, horizon.rgb, .1);
+#else
+    c = mix(c, sunken(c, (world.y - SEA_LEVEL) * 1.2), .7);
+#endif
+    result = veiled(c, veil) * tint.a;
+}
+#endif

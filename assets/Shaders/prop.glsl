@@ -1,0 +1,66 @@
+// Stone, wood, leaves and the pictures on them.
+VARYING vec4 albedo;  // a: moss, or a decal's alpha.
+VARYING vec4 shade;   // a: how squarely the sun falls.
+VARYING vec4 veil;
+VARYING vec3 shadow, world;
+VARYING vec3 grain;   // z: its strength.
+#if TEXTURED
+VARYING vec2 place;
+#endif
+#if LAMPS
+VARYING vec3 facing;
+#endif
+
+#if VERTEX
+void main() {
+    vec3 normal = worldNormal();
+    world = worldPosition();
+    gl_Position = toClip * vec4(swayed(world), 1);
+    // In the object's own space, so that it does not slide over a thing that moves.
+    grain = vec3((abs(localNormal().y) > .7 ? position.xz : vec2(position.x - position.z * .7, position.y)) * .16, finish.y);
+    albedo = vec4(color.rgb * tint.rgb, DECAL == 1 ? color.a : finish.x * (.85 + .55 * normal.y));
+    shade = vec4(mix(shadeFacing(normal), max(sunlight.rgb, 1.), finish.z), ease(-.1, .85, dot(normal, sun.xyz)));
+    veil = surfaceVeil(world);
+    shadow = shadowPlace(world + (normal + sun.xyz) * (.02 + shadowTexel.z));
+#if TEXTURED
+    place = uv + parameters.xy;
+#endif
+#if LAMPS
+    facing = normal;
+#endif
+}
+#else
+void main() {
+    vec4 noise = texture(noiseMap, grain.xy);
+    vec3 c = albedo.rgb * (1. + grain.z * (ease(.42, .5, noise.r) * .05 + noise.a * .04 - .05));
+    float alpha = tint.a;
+#if TEXTURED
+    vec4 paint = texture(picture, place, -.5);
+#else
+    vec4 paint = vec4(1);
+#endif
+#if DECAL
+    c *= paint.rgb / max(paint.a, .004);
+    alpha *= paint.a * albedo.a;
+#else
+    c *= paint.rgb + 1. - paint.a;
+    float moss = albedo.a - noise.r * .86 - noise.a * .14;
+    c = mix(c, mix(mossEdge, mossHeart, ease(0., .12, moss)), ease(0., .02, moss));
+    c *= mix(vec3(1), vec3(.9, .96, .8), ease(-.14, 0., moss) * min(albedo.a * 4., 1.));
+#endif
+
+    float lit = shade.a * sunShare(shadow);
+    vec3 light = mix(shade.rgb, max(sunlight.rgb, shade.rgb), lit);
+#if LAMPS
+    light += lamplight(world, facing);
+#endif
+    c *= light;
+#if SUBMERGED
+    c = c * vec3(.94, .98, 1) + caustics(world.xz + world.y * .3) * lit * vec3(.17, .24, .2);
+#else
+    float height = world.y - SEA_LEVEL;
+    c = sunken(c * mix(.82, 1., ease(.14, .19, height + noise.r * .1)), height * 1.7);
+#endif
+    result = veiled(c, veil) * alpha;
+}
+#endif

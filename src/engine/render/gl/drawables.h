@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/gl/merged_mesh.h"
+#include "engine/render/solid_renderer.h"
+
+namespace tide {
+
+class SkinRenderer;
+class World;
+
+// One draw call of something that is not merged. It is good until the world next changes.
+struct LooseItem {
+    const std::shared_ptr<const Mesh>* mesh;
+    std::uint32_t firstIndex, indexCount;
+    Mat4 toWorld;
+    Bounds bounds;
+    Look look;
+    Exposure exposure;
+    int sortingOrder = 0;
+    std::uint64_t pose = 0;  // Changes when the thing moves or bends.
+    SkinRenderer* skin = nullptr;
+    const MeshPart* part = nullptr;
+};
+
+// The world's meshes, sorted into the scenery, which is merged once, and the loose things, which are listed for each
+// picture.
+class Drawables {
+public:
+    Drawables(World& world, Gpu& gpu) : mWorld(world), mGpu(gpu) {}
+
+    // Runs the loose things' render callbacks and lists them, and merges the scenery again if it has changed.
+    void Refresh();
+
+    MergedMesh& Scenery() { return *mScenery; }
+    int SceneryRevision() const { return mSceneryRevision; }
+    std::span<const LooseItem> Loose() const { return mLoose; }
+    // With whatever program is in use.
+    void Draw(const LooseItem& item);
+
+private:
+    void MergeScenery();
+    void RunCallbacks();
+    void ListSource(MeshSource& source);
+    void ListSolid(SolidRenderer& renderer);
+
+    World& mWorld;
+    Gpu& mGpu;
+    std::optional<MergedMesh> mScenery;
+    int mSceneryRevision = -1;
+    std::vector<Handle<Component>> mLooseComponents;
+    std::vector<LooseItem> mLoose;
+    std::vector<Vertex> mPosed;
+    std::vector<PackedVertex> mPacked;
+};
+
+}  // namespace tide

@@ -1,0 +1,55 @@
+#include "engine/render/gl/gpu.h"
+
+namespace tide {
+
+GlTexture Upload(const Image& image, Sampling sampling) {
+    if (image.IsEmpty()) return Upload(Image(1, 1), sampling);
+    GlTexture texture;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+    if (sampling.mipMapped) glGenerateMipmap(GL_TEXTURE_2D);
+    // Blending between levels would double the cost of every sample on a software renderer.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.mipMapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, axis, sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+    return texture;
+}
+
+Gpu::Gpu(const Assets& assets)
+    : programs(assets), mWhite(Upload(Image(1, 1, {255, 255, 255, 255}), {.mipMapped = true})) {}
+
+GLuint Gpu::NameOf(const Texture* texture) {
+    if (!texture) return mWhite;
+    // An expired entry is that of an earlier texture at the same address.
+    const auto found = mTextures.find(texture);
+    if (found != mTextures.end() && !found->second.source.expired()) return found->second.copy;
+    Entry<Texture, GlTexture> entry{texture->weak_from_this(), Upload(texture->Paint(), texture->GetSampling())};
+    return mTextures.insert_or_assign(texture, std::move(entry)).first->second.copy;
+}
+
+GpuMesh& Gpu::MeshOf(const std::shared_ptr<const Mesh>& mesh) {
+    const auto found = mMeshes.find(mesh.get());
+    if (found != mMeshes.end() && !found->second.source.expired()) return found->second.copy;
+    return mMeshes.insert_or_assign(mesh.get(), Entry<Mesh, GpuMesh>{mesh, GpuMesh(*mesh)}).first->second.copy;
+}
+
+void Gpu::Sweep() {
+    const auto isGone = [](const auto& entry) { return entry.second.source.expired(); };
+    std::erase_if(mTextures, isGone);
+    std::erase_if(mMeshes, isGone);
+}
+
+void Gpu::Draw(std::uint32_t firstIndex, std::uint32_t indexCount) {
+    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(std::uint32_t)));
+    ++stats.drawCalls;
+    stats.triangles += indexCount / 3;
+}
+
+void Gpu::Draw(std::span<const std::uint32_t> indices) {
+    if (indices.empty()) return;
+    Draw(mIndexStream.Append(GL_ELEMENT_ARRAY_BUFFER, indices) / sizeof(std::uint32_t), indices.size());
+}
+
+}  // namespace tide

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <unordered_map>
+
+#include "engine/render/gl/gpu_mesh.h"
+#include "engine/render/gl/programs.h"
+#include "engine/render/gl/stream_buffer.h"
+#include "engine/render/texture.h"
+#include "engine/render/world_painter.h"
+
+namespace tide {
+
+// An empty image gives a clear texture. It is left bound.
+GlTexture Upload(const Image& image, Sampling sampling);
+
+// What all passes share: the shaders, the graphics card's copies of meshes and textures, and the draw calls.
+class Gpu {
+public:
+    explicit Gpu(const Assets& assets);
+
+    // Each uploads on first use. A null texture is plain white.
+    GLuint NameOf(const Texture* texture);
+    GpuMesh& MeshOf(const std::shared_ptr<const Mesh>& mesh);
+    // Frees the copies of meshes and textures that are gone.
+    void Sweep();
+
+    // Triangles of the bound mesh: a run of its own indices, or the indices given.
+    void Draw(std::uint32_t firstIndex, std::uint32_t indexCount);
+    void Draw(std::span<const std::uint32_t> indices);
+
+    Programs programs;
+    PaintStats stats;
+
+private:
+    template <class Source, class Copy>
+    struct Entry {
+        std::weak_ptr<const Source> source;
+        Copy copy;
+    };
+
+    std::unordered_map<const Texture*, Entry<Texture, GlTexture>> mTextures;
+    std::unordered_map<const Mesh*, Entry<Mesh, GpuMesh>> mMeshes;
+    GlTexture mWhite;
+    StreamBuffer mIndexStream;
+};
+
+}  // namespace tide

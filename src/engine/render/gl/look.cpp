@@ -1,0 +1,75 @@
+#include "engine/render/gl/look.h"
+
+#include <glm/mat3x3.hpp>
+#include <glm/matrix.hpp>
+
+#include "engine/render/render_system.h"
+
+namespace tide {
+namespace {
+
+Shader ShaderOf(Shading shading) {
+    switch (shading) {
+        case Shading::Lit:
+        case Shading::Decal: return Shader::Prop;
+        case Shading::Ground: return Shader::Ground;
+        case Shading::Figure: return Shader::Figure;
+        default: return Shader::Unlit;
+    }
+}
+
+}  // namespace
+
+Look Look::Of(const Finish& finish, RenderSystem& textures) {
+    Look look{finish.shading, finish.twoSided, nullptr, finish.mossEdge, finish.mossHeart};
+    if (!finish.texture.empty()) {
+        look.texture = textures.LoadTexture(finish.texture, {.repeats = finish.shading != Shading::Decal});
+    }
+    return look;
+}
+
+Look Look::Of(const Material& material) {
+    const Finish plain;
+    Look look{material.shading, material.twoSided, nullptr, plain.mossEdge, plain.mossHeart};
+    look.Dress(material);
+    return look;
+}
+
+void Look::Dress(const Material& material) {
+    if (material.texture) texture = material.texture;
+    tint *= material.Tint();
+    textureOffset = material.textureOffset;
+    whiteness = material.FloatProperty(Material::kWhiteActive);
+}
+
+Stage Look::GetStage() const {
+    if (shading == Shading::Decal) return Stage::Decal;
+    if (shading == Shading::Glass || shading == Shading::Additive || tint.a < 1) return Stage::Blended;
+    return shading == Shading::Ground ? Stage::Ground : Stage::Opaque;
+}
+
+void Look::Apply(Gpu& gpu, Features features, const Mat4& toWorld) const {
+    const Stage stage = GetStage();
+    features.textured = texture != nullptr;
+    features.decal = stage == Stage::Decal;
+    if (texture) glBindTexture(GL_TEXTURE_2D, gpu.NameOf(texture.get()));
+
+    const Program& program = gpu.programs.Use(ShaderOf(shading), features);
+    const glm::mat3 axes(toWorld);
+    const glm::mat3 normalToWorld(glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]), glm::cross(axes[0], axes[1]));
+    glUniformMatrix4fv(program.toWorld, 1, GL_FALSE, &toWorld[0][0]);
+    glUniformMatrix3fv(program.normalToWorld, 1, GL_FALSE, &normalToWorld[0][0]);
+    glUniform4fv(program.tint, 1, &tint.x);
+    const float covers = shading == Shading::Additive ? 0 : 1;
+    glUniform4f(program.parameters, textureOffset.x, textureOffset.y, whiteness, covers);
+    glUniform3fv(program.mossEdge, 1, &mossEdge.x);
+    glUniform3fv(program.mossHeart, 1, &mossHeart.x);
+
+    SetCapability(GL_CULL_FACE, !twoSided);
+    glFrontFace(glm::determinant(axes) < 0 ? GL_CCW : GL_CW);
+    SetCapability(GL_BLEND, stage > Stage::Ground);
+    SetCapability(GL_POLYGON_OFFSET_FILL, stage == Stage::Decal);
+    glDepthMask(stage <= Stage::Ground);
+}
+
+}  // namespace tide

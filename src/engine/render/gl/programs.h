@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/render/gl/gl_object.h"
+
+namespace tide {
+
+class Assets;
+
+// Each is the file Shaders/<name>.glsl, in lower case.
+enum class Shader { Depth, Prop, Ground, Figure, Unlit, Sky, Sea, Quad };
+
+// What a shader may be compiled with. A software renderer runs both sides of every branch, so these are not uniforms.
+struct Features {
+    bool submerged = false;
+    bool lamps = false;
+    bool softShadows = false;
+    bool textured = false;
+    bool decal = false;
+
+    auto operator<=>(const Features&) const = default;
+};
+
+// The slots that every shader agrees on.
+enum TextureUnit { kPictureUnit, kNoiseUnit, kShadowUnit };
+inline constexpr GLuint kFrameBlock = 0;
+
+struct Program {
+    GLuint name = 0;
+    GLint toWorld = -1, normalToWorld = -1, tint = -1, parameters = -1, mossEdge = -1, mossHeart = -1;
+};
+
+// Compiles the shaders as they are asked for.
+class Programs {
+public:
+    explicit Programs(const Assets& assets) : mAssets(assets) {}
+    Programs(const Programs&) = delete;
+    ~Programs();
+
+    // Compiles the plain form of each. False, with the reason, if one fails.
+    bool Check(std::string& error);
+    const Program& Use(Shader shader, Features features = {});
+
+private:
+    using Key = std::pair<Shader, Features>;
+
+    Program Build(Key key, std::string& error) const;
+
+    const Assets& mAssets;
+    std::map<Key, Program> mPrograms;
+};
+
+}  // namespace tide

@@ -1,0 +1,156 @@
+#include "engine/render/gl/scene_pass.h"
+
+#include "engine/render/lamp.h"
+#include "engine/render/patterns.h"
+#include "engine/scene/world.h"
+
+namespace tide {
+namespace {
+
+constexpr Vec3 kUsualSunAngles{42, 50, 0};
+constexpr float kNoSeaLevel = -1000;
+constexpr float kClearWaterDepth = 4.5f;  // Metres; below that the sea bed cannot be seen from above.
+constexpr float kShadowedDepth = 1;
+constexpr double kTimeWrap = 3600;  // Seconds. A float would grow too coarse for the shaders.
+
+}  // namespace
+
+ScenePass::ScenePass(World& world, Gpu& gpu, QuadBatch& quads)
+    : mWorld(world), mGpu(gpu), mQuadBatch(quads), mDrawables(world, gpu), mShadows(gpu, mDrawables) {
+    glActiveTexture(GL_TEXTURE0 + kNoiseUnit);
+    mNoise = Upload(PaintNoise(), {.repeats = true});
+    glActiveTexture(GL_TEXTURE0 + kPictureUnit);
+}
+
+void ScenePass::Draw(const View& view, GLuint framebuffer, Rect viewport, bool softShadows) {
+    mDrawables.Refresh();
+    mWater.Sweep(mDrawables.SceneryRevision());
+    const Setting setting = Survey();
+    const bool submerged = setting.atmosphere.underwater;
+    const bool seaCovers = setting.sea && !submerged && view.lens.layers.Has(setting.sea->Owner().GetLayer());
+    glEnable(GL_DEPTH_TEST);
+    mShadows.Update(setting.toSun, view.position, submerged ? kNoSeaLevel : setting.seaLevel - kShadowedDepth);
+
+    const Mat4 toClip = view.WorldToClip(viewport.width / viewport.height);
+    Sight sight(view, toClip);
+    if (seaCovers) sight.floor = setting.seaLevel - kClearWaterDepth;
+    const Features features{.submerged = submerged, .lamps = !mLamps.empty(), .softShadows = softShadows};
+    UploadFrame(view, toClip, sight, setting);
+    ListVisible(sight);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    Clear(view.lens, setting, viewport);
+    // Whatever hides most goes first, so that few pixels are shaded twice.
+    DrawStage(Stage::Opaque, sight, features);
+    DrawStage(Stage::Ground, sight, features);
+    if (submerged) DrawWaters(sight, features);
+    if (view.lens.backdrop == Backdrop::Sky) mSky.Draw(mGpu, features, !seaCovers);
+    glPolygonOffset(-1, -2);
+    DrawStage(Stage::Decal, sight, features);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    if (!submerged) DrawWaters(sight, features);
+    DrawStage(Stage::Blended, sight, features);
+    DrawEffects(view, toClip, sight, setting);
+}
+
+ScenePass::Setting ScenePass::Survey() {
+    Setting setting{.toSun = FromEuler(kUsualSunAngles) * -kForward,
+                    .seaLevel = kNoSeaLevel,
+                    .time = float(std::fmod(mWorld.UnscaledTime(), kTimeWrap))};
+    mWaters.clear();
+    mLamps.clear();
+    for (Renderer* renderer : mWorld.GetSystem<RenderSystem>().Renderers()) {
+        if (const auto* environment = dynamic_cast<Environment*>(renderer)) {
+            setting.atmosphere = *environment;
+            setting.toSun = -environment->Owner().Forward();
+        } else if (const auto* lamp = dynamic_cast<Lamp*>(renderer); lamp && lamp->range > 0) {
+            mLamps.push_back(lamp);
+        } else if (auto* water = dynamic_cast<Sea*>(renderer)) {
+            mWaters.insert(water->IsPool() ? mWaters.end() : mWaters.begin(), water);
+        }
+    }
+    if (!mWaters.empty() && !mWaters.front()->IsPool()) {
+        setting.sea = mWaters.front();
+        setting.seaLevel = setting.sea->Owner().Position().y;
+    }
+    return setting;
+}
+
+void ScenePass::Clear(const Lens& lens, const Setting& setting, Rect viewport) const {
+    const glm::ivec4 pixels(glm::round(Vec4(viewport.x, viewport.y, viewport.width, viewport.height)));
+    glViewport(pixels.x, pixels.y, pixels.z, pixels.w);
+    glScissor(pixels.x, pixels.y, pixels.z, pixels.w);
+    // Where the sea is too deep for its bed to be drawn, this shows through it.
+    const Color color = lens.backdrop == Backdrop::Sky ? setting.atmosphere.lagoon : lens.background;
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_SCISSOR_TEST);
+    glClear(GL_DEPTH_BUFFER_BIT | (lens.backdrop == Backdrop::Keep ? 0 : GL_COLOR_BUFFER_BIT));
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void ScenePass::UploadFrame(const View& view, const Mat4& toClip, const Sight& sight, const Setting& setting) {
+    FrameUniforms frame;
+    frame.SetView(view, toClip, setting.time);
+    frame.SetAtmosphere(setting.atmosphere, setting.toSun, mWorld.GetSystem<RenderSystem>().fog, setting.time);
+    frame.SetShadows(mShadows);
+    frame.SetLamps(mLamps, sight, setting.time);
+    frame.lagoon.a = setting.seaLevel;
+    glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBlock, mFrameBuffer);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
+}
+
+void ScenePass::ListVisible(const Sight& sight) {
+    mVisible.clear();
+    for (const LooseItem& item : mDrawables.Loose()) {
+        if (!sight.frustum.Touches(item.bounds) || item.look.tint.a <= 0) continue;
+        if (!sight.Accepts(item.exposure, DistanceTo(item.bounds, sight.position))) continue;
+        const float distance = glm::distance(item.bounds.Centre(), sight.position);
+        mVisible.emplace_back(item.sortingOrder, item.look.GetStage() > Stage::Ground ? -distance : distance, &item);
+    }
+    std::ranges::sort(mVisible);
+}
+
+void ScenePass::DrawStage(Stage stage, const Sight& sight, Features features) {
+    if (stage > Stage::Ground) mDrawables.Scenery().Draw(mGpu, stage, sight, features);
+    for (const auto& [order, distance, item] : mVisible) {
+        if (item->look.GetStage() != stage) continue;
+        item->look.Apply(mGpu, features, item->toWorld);
+        mDrawables.Draw(*item);
+    }
+    if (stage <= Stage::Ground) mDrawables.Scenery().Draw(mGpu, stage, sight, features);
+}
+
+void ScenePass::DrawWaters(const Sight& sight, Features features) {
+    for (Sea* water : mWaters) {
+        // The underside is opaque: from above it would hide the diver.
+        if (features.submerged && sight.position.y > water->Owner().Position().y) continue;
+        mWater.Draw(mGpu, *water, mDrawables.SceneryRevision(), sight, features);
+    }
+}
+
+void ScenePass::DrawEffects(const View& view, const Mat4& toClip, const Sight& sight, const Setting& setting) {
+    mEffects.clear();
+    for (Renderer* renderer : mWorld.GetSystem<RenderSystem>().Renderers()) {
+        if (!sight.layers.Has(renderer->Owner().GetLayer())) continue;
+        const float distance = glm::distance(renderer->Owner().Position(), view.position);
+        mEffects.emplace_back(renderer->sortingOrder, -distance, renderer);
+    }
+    std::ranges::stable_sort(mEffects, {}, [](const auto& effect) {
+        return std::pair(std::get<int>(effect), std::get<float>(effect));
+    });
+
+    const Atmosphere& air = setting.atmosphere;
+    const Vec3 light = glm::min(glm::mix(air.shadeAbove.Rgb(), air.sunlight.Rgb(), 0.8f), 1.0f);
+    const Viewing viewing{view, setting.toSun, light, air.sparkle, setting.time};
+    mQuads.clear();
+    for (const auto& [order, distance, renderer] : mEffects) renderer->AddQuads(viewing, mQuads);
+    std::erase_if(mQuads, [&](const Quad& quad) {
+        Bounds bounds;
+        for (Vec3 corner : quad.corners) bounds.Include(corner);
+        return quad.tint.a <= 0 || !sight.frustum.Touches(bounds);
+    });
+    mQuadBatch.Draw(mQuads, toClip);
+}
+
+}  // namespace tide

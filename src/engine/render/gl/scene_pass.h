@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/gl/frame_uniforms.h"
+#include "engine/render/gl/quad_batch.h"
+#include "engine/render/gl/shadow_map.h"
+#include "engine/render/gl/sky_dome.h"
+#include "engine/render/gl/water_pass.h"
+
+namespace tide {
+
+// Draws the world as one view sees it.
+class ScenePass {
+public:
+    ScenePass(World& world, Gpu& gpu, QuadBatch& quads);
+
+    void Draw(const View& view, GLuint framebuffer, Rect viewport, bool softShadows);
+
+private:
+    // What the running renderers say of the scene as a whole.
+    struct Setting {
+        Atmosphere atmosphere;
+        Vec3 toSun{};
+        Sea* sea = nullptr;
+        float seaLevel = 0;
+        float time = 0;
+    };
+
+    Setting Survey();
+    void Clear(const Lens& lens, const Setting& setting, Rect viewport) const;
+    void UploadFrame(const View& view, const Mat4& toClip, const Sight& sight, const Setting& setting);
+    void ListVisible(const Sight& sight);
+    void DrawStage(Stage stage, const Sight& sight, Features features);
+    void DrawWaters(const Sight& sight, Features features);
+    void DrawEffects(const View& view, const Mat4& toClip, const Sight& sight, const Setting& setting);
+
+    World& mWorld;
+    Gpu& mGpu;
+    QuadBatch& mQuadBatch;
+    Drawables mDrawables;
+    ShadowMap mShadows;
+    SkyDome mSky;
+    WaterPass mWater;
+    GlTexture mNoise;
+    GlBuffer mFrameBuffer;
+
+    std::vector<Sea*> mWaters;
+    std::vector<const Lamp*> mLamps;
+    // Each with its sorting order, and its distance or the negative of that.
+    std::vector<std::tuple<int, float, const LooseItem*>> mVisible;
+    std::vector<std::tuple<int, float, Renderer*>> mEffects;
+    std::vector<Quad> mQuads;
+};
+
+}  // namespace tide

@@ -1,0 +1,164 @@
+#include "engine/render/gl/shadow_map.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+namespace tide {
+namespace {
+
+constexpr int kLargestSize = 4096;
+constexpr int kSizeStep = 512;
+constexpr float kFinestTexel = 0.012f;  // Metres.
+constexpr int kBorder = 4;              // Texels that stay clear, so that all beyond the map is sunlit.
+constexpr float kLargestArea = 130;     // Metres across.
+constexpr float kPlainArea = 30;        // Without any ground.
+constexpr float kHeadroom = 3;          // For what stands on the scenery.
+constexpr float kSunwardReach = 100;    // For cliffs outside the area.
+constexpr float kSmallestCaster = 0.2f;
+constexpr float kMovingCasterRange = 22;  // Further off, things have no shadow while they move.
+
+// What needs shadows, in the sun's axes: the ground above `floor` and what stands on it.
+Bounds ReceiversOf(const MergedMesh& scenery, float floor, const Mat4& toSunSpace) {
+    Bounds land;
+    scenery.ForEachChunk([&](const Bounds& chunk, bool isGround) {
+        if (!isGround || chunk.max.y < floor) return;
+        land.Include(chunk.min);
+        land.Include(chunk.max);
+    });
+    const bool landless = land.IsEmpty();
+    if (landless) land = {Vec3(-kPlainArea / 2, 0, -kPlainArea / 2), Vec3(kPlainArea / 2, 0, kPlainArea / 2)};
+    if (std::max(land.Size().x, land.Size().z) > kLargestArea * 2) land = {Vec3(-kLargestArea), Vec3(kLargestArea)};
+    const Vec3 half = glm::min(land.Size(), kLargestArea) / 2.0f;
+    const Vec3 low = land.Centre() - Vec3(half.x, kSunwardReach, half.z);
+    const Vec3 high = land.Centre() + Vec3(half.x, kSunwardReach, half.z);
+
+    Bounds receivers = landless ? Transformed(land, toSunSpace) : Bounds();
+    scenery.ForEachChunk([&](const Bounds& chunk, bool) {
+        const Bounds inside{glm::max(chunk.min, low), glm::min(chunk.max, high)};
+        if (chunk.max.y < floor || glm::any(glm::greaterThan(inside.min, inside.max))) return;
+        const Bounds seen = Transformed(inside, toSunSpace);
+        receivers.Include(seen.min);
+        receivers.Include(seen.max);
+    });
+    if (receivers.IsEmpty()) receivers.Include(Vec3(0));
+    return {receivers.min - kHeadroom, receivers.max + kHeadroom};
+}
+
+}  // namespace
+
+Mat4 ShadowMap::WorldToMap() const { return Compose(Vec3(0.5f), kNoRotation, Vec3(0.5f)) * mWorldToClip; }
+
+void ShadowMap::Update(Vec3 toSun, Vec3 eye, float floor) {
+    const bool refit = toSun != mToSun || mSceneryRevision != mDrawables.SceneryRevision();
+    if (refit) {
+        mToSun = toSun;
+        mSceneryRevision = mDrawables.SceneryRevision();
+        Fit(floor);
+    }
+    ListCasters(eye, refit);
+    if (refit) MarkStale({{0, 0}, mSize});
+    if (mStale.empty()) return;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, mFrame);
+    glViewport(0, 0, mSize.x, mSize.y);
+    glDisable(GL_BLEND);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.2f, 2);
+    glDepthMask(GL_TRUE);
+    if (refit) glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    for (const Patch& patch : mStale) {
+        glScissor(patch.low.x, patch.low.y, patch.high.x - patch.low.x, patch.high.y - patch.low.y);
+        if (!refit) glClear(GL_DEPTH_BUFFER_BIT);
+        Redraw(patch);
+    }
+    mStale.clear();
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void ShadowMap::Fit(float floor) {
+    const Vec3 up = std::abs(mToSun.y) < 0.99f ? kUp : kForward;
+    const Mat4 toSunSpace = glm::inverse(Compose({}, Facing(-mToSun, up), Vec3(1)));
+    const Bounds box = ReceiversOf(mDrawables.Scenery(), floor, toSunSpace);
+    mWorldToClip =
+        glm::orthoLH_NO(box.min.x, box.max.x, box.min.y, box.max.y, box.min.z - kSunwardReach, box.max.z) * toSunSpace;
+
+    // A low sun stretches the texels over the ground, so they are made shorter.
+    const Vec2 wanted = Vec2(box.Size()) / Vec2(1, std::max(mToSun.y, 0.4f)) / kFinestTexel;
+    GLint supported = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &supported);
+    Allocate(glm::min((glm::ivec2(wanted) / kSizeStep + 1) * kSizeStep, std::min(kLargestSize, supported)));
+    const Vec2 texel = Vec2(box.Size()) / Vec2(mSize);
+    mMetresPerTexel = std::max(texel.x, texel.y);
+}
+
+void ShadowMap::Allocate(glm::ivec2 size) {
+    if (std::exchange(mSize, size) == size) return;
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, mTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size.x, size.y, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+    glActiveTexture(GL_TEXTURE0 + kPictureUnit);
+    glBindFramebuffer(GL_FRAMEBUFFER, mFrame);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, mTexture, 0);
+}
+
+void ShadowMap::ListCasters(Vec3 eye, bool afresh) {
+    std::swap(mCasters, mLastCasters);
+    std::swap(mKeys, mLastKeys);
+    mCasters.clear();
+    mKeys.clear();
+
+    const Mat4 toTexels = Compose({}, kNoRotation, Vec3(mSize, 1)) * WorldToMap();
+    for (const LooseItem& item : mDrawables.Loose()) {
+        if (!item.exposure.castsShadow || item.exposure.layer == Layer::Gui || !item.look.CanCastShadow()) continue;
+        if (glm::length(item.bounds.Size()) < kSmallestCaster) continue;
+        const std::uint64_t key = item.pose + std::hash<const Mesh*>()(item.mesh->get()) * 31 + item.firstIndex;
+        mKeys.push_back(key);
+        const bool moved = !afresh && !std::ranges::binary_search(mLastKeys, key);
+        if (moved && DistanceTo(item.bounds, eye) > kMovingCasterRange) continue;
+        const Bounds texels = Transformed(item.bounds, toTexels);
+        mCasters.push_back({key, {glm::ivec2(texels.min) - 1, glm::ivec2(texels.max) + 2}, &item});
+    }
+    std::ranges::sort(mKeys);
+    std::sort(mCasters.begin(), mCasters.end());
+
+    mChanged.clear();
+    std::set_symmetric_difference(mCasters.begin(), mCasters.end(), mLastCasters.begin(), mLastCasters.end(),
+                                  std::back_inserter(mChanged));
+    for (const Caster& caster : mChanged) MarkStale(caster.patch);
+}
+
+void ShadowMap::MarkStale(Patch patch) {
+    patch = {glm::max(patch.low, kBorder), glm::min(patch.high, mSize - kBorder)};
+    if (patch.low.x >= patch.high.x || patch.low.y >= patch.high.y) return;
+    const auto overlaps = [&](const Patch& other) { return patch.Overlaps(other); };
+    for (auto other = mStale.begin(); (other = std::ranges::find_if(mStale, overlaps)) != mStale.end();) {
+        patch = {glm::min(patch.low, other->low), glm::max(patch.high, other->high)};
+        mStale.erase(other);
+    }
+    mStale.push_back(patch);
+}
+
+void ShadowMap::Redraw(Patch patch) {
+    const Vec2 low = Vec2(patch.low) / Vec2(mSize) * 2.0f - 1.0f, high = Vec2(patch.high) / Vec2(mSize) * 2.0f - 1.0f;
+    const Frustum frustum(glm::orthoLH_NO(low.x, high.x, low.y, high.y, -1.0f, 1.0f) * mWorldToClip);
+    const GLint toClip = mGpu.programs.Use(Shader::Depth).toWorld;
+    glUniformMatrix4fv(toClip, 1, GL_FALSE, &mWorldToClip[0][0]);
+    glDisable(GL_CULL_FACE);
+    mDrawables.Scenery().DrawCasters(mGpu, frustum, mToSun);
+
+    for (const Caster& caster : mCasters) {
+        if (!caster.patch.Overlaps(patch)) continue;
+        const LooseItem& item = *caster.item;
+        const Mat4 matrix = mWorldToClip * item.toWorld;
+        glUniformMatrix4fv(toClip, 1, GL_FALSE, &matrix[0][0]);
+        SetCapability(GL_CULL_FACE, !item.look.twoSided);
+        glFrontFace(item.look.shading == Shading::Ground ? GL_CCW : GL_CW);
+        mDrawables.Draw(item);
+    }
+}
+
+}  // namespace tide

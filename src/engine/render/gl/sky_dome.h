@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/render/gl/gpu.h"
+
+namespace tide {
+
+// The sky, or the murk under water, behind all that has been drawn.
+class SkyDome {
+public:
+    SkyDome();
+
+    // Without `whole` it stops just below the horizon, and leaves the rest to the sea.
+    void Draw(Gpu& gpu, Features features, bool whole) const;
+
+private:
+    GpuMesh mMesh;
+    GlTexture mClouds;
+};
+
+}  // namespace tide

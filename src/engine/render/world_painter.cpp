@@ -1,0 +1,158 @@
+#include "engine/render/world_painter.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/device/device.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/render_target.h"
+#include "engine/render/gl/scene_pass.h"
+#include "engine/scene/world.h"
+
+namespace tide {
+namespace {
+
+std::string_view GlText(GLenum name) {
+    const GLubyte* text = glGetString(name);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+// The GUI's own camera only serves for rays and conversions: the GUI is drawn as the overlay.
+bool ShowsWorld(const Camera& camera) {
+    for (Layer layer : {Layer::Default, Layer::Ground, Layer::Check, Layer::Character, Layer::NoRays}) {
+        if (camera.layers.Has(layer)) return true;
+    }
+    return false;
+}
+
+void Notify(const Camera& camera, void (Component::*callback)()) {
+    camera.Owner().ForEachComponent([&](Component& component) {
+        if (component.IsRunning()) (component.*callback)();
+    });
+}
+
+}  // namespace
+
+struct WorldPainter::Parts {
+    explicit Parts(World& world)
+        : system(world.GetSystem<RenderSystem>()),
+          screen(world.GetSystem<Device>().ScreenSize()),
+          gpu(world.GetAssets()),
+          quads(gpu),
+          scene(world, gpu, quads),
+          target(screen.x, screen.y, false) {}
+
+    void ListCameras();
+    void DrawCameras();
+    void ClearToBlack() const;
+
+    RenderSystem& system;
+    glm::ivec2 screen;
+    Gpu gpu;
+    QuadBatch quads;
+    ScenePass scene;
+    RenderTarget target;
+    PaintQuality quality;
+    std::optional<View> freeCamera;
+    std::vector<Handle<Camera>> cameras;
+    std::vector<Quad> overlay;
+};
+
+void WorldPainter::Parts::ListCameras() {
+    cameras.clear();
+    for (Camera* camera : system.Cameras()) {
+        if (!ShowsWorld(*camera)) continue;
+        if (camera->CoversScreen()) cameras.clear();
+        cameras.emplace_back(camera);
+    }
+}
+
+void WorldPainter::Parts::DrawCameras() {
+    if (freeCamera) return scene.Draw(*freeCamera, target.SceneBuffer(), target.Whole(), quality.softShadows);
+    ListCameras();
+    if (cameras.empty() || !cameras.front()->CoversScreen()) ClearToBlack();
+    for (const Handle<Camera>& camera : cameras) {
+        const Rect pixels = camera->PixelRect();
+        if (pixels.width < 1 || pixels.height < 1) continue;
+        Notify(*camera, &Component::OnBeforeCameraRender);
+        scene.Draw(camera->GetView(), target.SceneBuffer(), pixels, quality.softShadows);
+        Notify(*camera, &Component::OnAfterCameraRender);
+    }
+}
+
+void WorldPainter::Parts::ClearToBlack() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, target.SceneBuffer());
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+std::unique_ptr<WorldPainter> WorldPainter::Create(World& world, std::string& error) {
+    const std::string_view version = GlText(GL_VERSION);
+    if (!version.starts_with("OpenGL ES 3")) {
+        error = fmt::format("OpenGL ES 3.0 is needed, but there is {}", version.empty() ? "no context" : version);
+        return nullptr;
+    }
+    std::unique_ptr<WorldPainter> painter(new WorldPainter(world));
+    return painter->mParts->gpu.programs.Check(error) ? std::move(painter) : nullptr;
+}
+
+WorldPainter::WorldPainter(World& world) : mParts(std::make_unique<Parts>(world)) {
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+    mParts->system.mPaintView = [this](const View& view, int width, int height) {
+        return PaintView(view, width, height);
+    };
+}
+
+WorldPainter::~WorldPainter() { mParts->system.mPaintView = {}; }
+
+bool WorldPainter::IsSoftware() const {
+    const std::string_view renderer = GlText(GL_RENDERER);
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
+                               [&](const char* name) { return renderer.find(name) != std::string_view::npos; });
+}
+
+void WorldPainter::SetQuality(PaintQuality quality) {
+    if (std::exchange(mParts->quality, quality).multisampled == quality.multisampled) return;
+    mParts->target = RenderTarget(mParts->screen.x, mParts->screen.y, quality.multisampled);
+}
+
+void WorldPainter::SetFreeCamera(std::optional<View> view) { mParts->freeCamera = view; }
+
+void WorldPainter::Draw() {
+    Parts& parts = *mParts;
+    parts.overlay.clear();
+    if (parts.system.overlay) parts.system.overlay(parts.overlay);
+    // A texture may be a view of the world, which cannot be painted in the middle of another picture.
+    for (const Quad& quad : parts.overlay) parts.gpu.NameOf(quad.texture);
+
+    parts.gpu.stats = {};
+    parts.DrawCameras();
+    parts.target.Resolve();
+    glDisable(GL_DEPTH_TEST);
+    parts.quads.Draw(parts.overlay, glm::ortho<float>(0, parts.screen.x, 0, parts.screen.y, -1e6f, 1e6f));
+    parts.gpu.Sweep();
+}
+
+void WorldPainter::Present(int windowWidth, int windowHeight) {
+    mParts->target.CopyToWindow(Letterbox(mParts->screen, {windowWidth, windowHeight}));
+}
+
+void WorldPainter::Finish() { glFinish(); }
+PaintStats WorldPainter::Stats() const { return mParts->gpu.stats; }
+Image WorldPainter::ReadPicture() { return mParts->target.Read(); }
+
+Image WorldPainter::PaintView(const View& view, int width, int height) {
+    const RenderTarget target(width, height, true);
+    mParts->scene.Draw(view, target.SceneBuffer(), target.Whole(), mParts->quality.softShadows);
+    target.Resolve();
+    return target.Read();
+}
+
+Rect Letterbox(Vec2 screen, Vec2 window) {
+    const Vec2 size = glm::round(screen * std::min(window.x / screen.x, window.y / screen.y));
+    const Vec2 corner = glm::floor((window - size) / 2.0f);
+    return {corner.x, corner.y, size.x, size.y};
+}
+
+}  // namespace tide
