@@ -106,7 +106,7 @@ WorldPainter::WorldPainter(World& world) : mParts(std::make_unique<Parts>(world)
 
 WorldPainter::~WorldPainter() { mParts->system.mPaintView = {}; }
 
-bool WorldPainter::IsSoftware() const {
+bool WorldPainter::IsSoftware() {
     const std::string_view renderer = GlText(GL_RENDERER);
     return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
                                [&](const char* name) { return renderer.find(name) != std::string_view::npos; });

@@ -33,7 +33,7 @@ public:
     ~WorldPainter();
 
     // Whether the context draws on the processor, where the plain quality is the one to play with.
-    bool IsSoftware() const;
+    static bool IsSoftware();
     void SetQuality(PaintQuality quality);
     // Stands in for every camera that shows the world; the GUI is still drawn.
     void SetFreeCamera(std::optional<View> view);

@@ -31,8 +31,9 @@ void FrameUniforms::SetView(const View& view, const Mat4& worldToClip, float tim
 
 void FrameUniforms::SetAtmosphere(const Atmosphere& air, Vec3 toSun, const Fog& fog, float time) {
     const Vec3 flash = kFlashLight * FlashAt(time, air.lightning);
-    const Vec3 toDisc =
-        air.discHeight ? Heading(YawOf(toSun)) * CosDegrees(*air.discHeight) + kUp * SinDegrees(*air.discHeight) : toSun;
+    const Vec3 toDisc = air.discHeight
+                            ? Heading(YawOf(toSun)) * CosDegrees(*air.discHeight) + kUp * SinDegrees(*air.discHeight)
+                            : toSun;
     sun = {toSun, air.wind};
     disc = {toDisc, air.discSize * kDegreesToRadians};
     sunlight = {air.sunlight.Rgb() + flash, air.sparkle};

@@ -56,7 +56,8 @@ void Look::Apply(Gpu& gpu, Features features, const Mat4& toWorld) const {
 
     const Program& program = gpu.programs.Use(ShaderOf(shading), features);
     const glm::mat3 axes(toWorld);
-    const glm::mat3 normalToWorld(glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]), glm::cross(axes[0], axes[1]));
+    const glm::mat3 normalToWorld(glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]),
+                                  glm::cross(axes[0], axes[1]));
     glUniformMatrix4fv(program.toWorld, 1, GL_FALSE, &toWorld[0][0]);
     glUniformMatrix3fv(program.normalToWorld, 1, GL_FALSE, &normalToWorld[0][0]);
     glUniform4fv(program.tint, 1, &tint.x);

@@ -5,9 +5,9 @@
 namespace tide {
 namespace {
 
-constexpr float kChunkSize = 8;        // Metres.
-constexpr int kFewestToCut = 200;      // Triangles; a smaller thing stays one chunk however large it is.
-constexpr int kCellsFromOrigin = 16;   // All that lies further out shares the outermost cells.
+constexpr float kChunkSize = 8;       // Metres.
+constexpr int kFewestToCut = 200;     // Triangles; a smaller thing stays one chunk however large it is.
+constexpr int kCellsFromOrigin = 16;  // All that lies further out shares the outermost cells.
 
 int CellOf(Vec3 point) {
     const glm::ivec3 cell = glm::clamp(glm::ivec3(glm::floor(point / kChunkSize)), -kCellsFromOrigin, kCellsFromOrigin);
@@ -86,7 +86,8 @@ void MergedMesh::ListVisible(const Batch& batch, const Sight& sight) {
     const Stage stage = batch.look.GetStage();
     mVisible.clear();
     for (const Chunk& chunk : batch.chunks) {
-        if (!sight.frustum.Touches(chunk.bounds) || (stage == Stage::Ground && chunk.bounds.max.y < sight.floor)) continue;
+        if (!sight.frustum.Touches(chunk.bounds) || (stage == Stage::Ground && chunk.bounds.max.y < sight.floor))
+            continue;
         if (!sight.Accepts(chunk.exposure, DistanceTo(chunk.whole, sight.position))) continue;
         const float distance = glm::distance(chunk.bounds.Centre(), sight.position);
         mVisible.emplace_back(stage == Stage::Blended ? -distance : distance, &chunk);

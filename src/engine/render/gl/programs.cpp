@@ -95,7 +95,8 @@ Program Programs::Build(Key key, std::string& error) const {
 
     const GLuint name = glCreateProgram();
     InfoLog log{};
-    for (GLenum stage : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) Attach(name, stage, Preamble(stage, key.second) + source, log);
+    for (GLenum stage : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER})
+        Attach(name, stage, Preamble(stage, key.second) + source, log);
     glLinkProgram(name);
     GLint linked = GL_FALSE;
     glGetProgramiv(name, GL_LINK_STATUS, &linked);

@@ -136,9 +136,8 @@ void ScenePass::DrawEffects(const View& view, const Mat4& toClip, const Sight& s
         const float distance = glm::distance(renderer->Owner().Position(), view.position);
         mEffects.emplace_back(renderer->sortingOrder, -distance, renderer);
     }
-    std::ranges::stable_sort(mEffects, {}, [](const auto& effect) {
-        return std::pair(std::get<int>(effect), std::get<float>(effect));
-    });
+    std::ranges::stable_sort(
+        mEffects, {}, [](const auto& effect) { return std::pair(std::get<int>(effect), std::get<float>(effect)); });
 
     const Atmosphere& air = setting.atmosphere;
     const Vec3 light = glm::min(glm::mix(air.shadeAbove.Rgb(), air.sunlight.Rgb(), 0.8f), 1.0f);

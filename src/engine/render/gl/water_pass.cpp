@@ -11,7 +11,8 @@ constexpr float kPoolOpacity = 0.62f;
 }  // namespace
 
 void WaterPass::Sweep(int sceneryRevision) {
-    mSurfaces.remove_if([&](const Surface& surface) { return !surface.sea || surface.sceneryRevision != sceneryRevision; });
+    mSurfaces.remove_if(
+        [&](const Surface& surface) { return !surface.sea || surface.sceneryRevision != sceneryRevision; });
 }
 
 WaterPass::Surface& WaterPass::SurfaceOf(Sea& sea, int sceneryRevision) {
