@@ -41,14 +41,6 @@ std::shared_ptr<const AudioClip> AudioSystem::Load(std::string_view path) {
     return clip;
 }
 
-std::vector<std::shared_ptr<const AudioClip>> AudioSystem::LoadedClips() const {
-    std::vector<std::shared_ptr<const AudioClip>> clips;
-    for (const auto& [path, clip] : mClips) {
-        if (clip) clips.push_back(clip);
-    }
-    return clips;
-}
-
 std::vector<Voice> AudioSystem::Voices() const {
     std::vector<Voice> voices;
     for (const Handle<AudioSource>& source : mSources) {

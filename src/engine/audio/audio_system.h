@@ -37,7 +37,6 @@ public:
 
     // The Ogg Vorbis file `path` + ".ogg". A missing or broken one is logged once and gives null.
     std::shared_ptr<const AudioClip> Load(std::string_view path);
-    std::vector<std::shared_ptr<const AudioClip>> LoadedClips() const;
 
     float ListenerVolume() const { return mListenerVolume; }
     void SetListenerVolume(float volume) { mListenerVolume = volume; }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <memory>
 
@@ -45,6 +46,17 @@ DeviceProfile DescribeThisMachine() {
             .vibrate = OpenVibrator(),
             .openUrl = OpenInBrowser,
             .millisecondOfDay = LocalMillisecondOfDay};
+}
+
+bool SetScreenSize(DeviceProfile& device, const std::string& size) {
+    constexpr int kShortestSide = 120, kLongestSide = 8192;
+    int width = 0, height = 0;
+    char excess = 0;
+    if (std::sscanf(size.c_str(), "%5dx%5d%c", &width, &height, &excess) != 2) return false;
+    if (std::min(width, height) < kShortestSide || std::max(width, height) > kLongestSide) return false;
+    device.screenWidth = width;
+    device.screenHeight = height;
+    return true;
 }
 
 std::string ProgramDirectory() {

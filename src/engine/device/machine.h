@@ -9,6 +9,9 @@ namespace tide {
 // The real machine: its language, clock, vibrator and browser. The screen size is left to the window.
 DeviceProfile DescribeThisMachine();
 
+// From a command line's "960x540". False if that is no usable size.
+bool SetScreenSize(DeviceProfile& device, const std::string& size);
+
 // With a trailing slash.
 std::string ProgramDirectory();
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+
+#include "engine/audio/audio_system.h"
+
+struct Mix_Chunk;
+
+namespace tide {
+
+// Makes the sound card play the world's voices. With no sound card it stays silent, and nothing else changes.
+class Mixer {
+public:
+    Mixer();
+    ~Mixer();
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
+
+    // Starts, pauses and stops channels until they match.
+    void Play(std::span<const Voice> voices, bool paused);
+
+private:
+    static constexpr int kChannelCount = 24;
+
+    std::optional<int> ChannelOf(const Voice& voice);
+    Mix_Chunk* Decode(const AudioClip& clip);
+
+    bool mIsOpen = false;
+    StringMap<Mix_Chunk*> mChunks;
+    std::array<std::optional<Voice>, kChannelCount> mChannels;
+};
+
+}  // namespace tide
