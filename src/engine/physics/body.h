@@ -32,8 +32,6 @@ public:
     void OnMoved() override;
 
 protected:
-    Actor& GetActor() const { return *mActor; }
-
     float mass = 1;       // Kilograms.
     float inertia = 0;    // About every axis; 0 works it out from the colliders.
     Vec3 centreOfMass{};  // Local.
@@ -49,8 +47,8 @@ protected:
 
 private:
     friend class Actor;
-    friend class Joint;
-    friend class Simulation;
+
+    void RegroupColliders();
 
     std::unique_ptr<Actor> mActor;
 };

@@ -11,9 +11,11 @@ public:
     static void Describe(TypeInfo<CharacterBody>& type);
     CharacterBody();
 
+    float Radius() const { return mRadius; }
     // As of the last step.
     bool IsOnFloor() const { return mOnFloor; }
-    // Puts the feet at a world height and stops any rise or fall. In the next step slopes too steep to walk are walls.
+    // Puts the feet at a world height and stops any rise or fall. In the next step steep slopes are walls,
+    // and so are gentle ones if it has no gravity.
     void HoldHeight(float height);
 
     void OnCreate() override;

@@ -27,8 +27,8 @@ public:
 
 protected:
     Collider();
-    // After a change of its measures.
-    void Reshape();
+    // After a change of its measures, or of the body that it belongs to.
+    void Rebuild();
 
     Vec3 centre{};
     bool trigger = false;  // Stops nothing: bodies that pass through are reported, and rays hit it.
@@ -36,8 +36,8 @@ protected:
     bool grips = false;    // A walking character does not slide along it: for handles that are pushed round.
 
 private:
+    friend class Body;
     friend class Piece;
-    friend class Simulation;
 
     // Around the centre, in the object's axes.
     virtual Shape MakeShape(Vec3 scale) const = 0;

@@ -69,6 +69,7 @@ public:
     Collider* FindOverlap(const Capsule& capsule, LayerMask layers = kObstacleLayers);
 
     void StepPhysics() override;
+    void OnSceneUnloaded() override;
 
     // For the components of this folder.
     Simulation& GetSimulation() { return *mSimulation; }
