@@ -6,6 +6,7 @@
 #include "engine/device/input.h"
 #include "engine/geometry/install.h"
 #include "engine/gui/install.h"
+#include "engine/physics/install.h"
 #include "engine/render/install.h"
 #include "engine/scene/world.h"
 
@@ -19,6 +20,7 @@ void InstallEngine(World& world, DeviceProfile device) {
     InstallGeometry(world);
     InstallAnimation(world);
     InstallRender(world);
+    InstallPhysics(world);
     InstallGui(world);
 
     world.AddSystem<AudioSystem>(world.GetAssets());

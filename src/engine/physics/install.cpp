@@ -11,7 +11,8 @@ namespace tide {
 void InstallPhysics(World& world) {
     world.AddSystem<Physics>();
     world.Components().Add<Body, CharacterBody, FixedJoint, HingeJoint>();
-    world.Components().Add<BoxCollider, SphereCollider, CapsuleCollider, CylinderCollider, HullCollider, MeshCollider>();
+    world.Components()
+        .Add<BoxCollider, SphereCollider, CapsuleCollider, CylinderCollider, HullCollider, MeshCollider>();
 }
 
 }  // namespace tide

@@ -11,7 +11,8 @@ Vec3 CentreOf(const Capsule& capsule) { return capsule.foot + kUp * (capsule.hei
 }  // namespace
 
 void RayHits::Add(const RayHit& hit) {
-    const auto place = std::ranges::upper_bound(mHits.begin(), mHits.begin() + mCount, hit.distance, {}, &RayHit::distance);
+    const auto place =
+        std::ranges::upper_bound(mHits.begin(), mHits.begin() + mCount, hit.distance, {}, &RayHit::distance);
     if (place == mHits.end()) return;
     mCount = std::min(mCount + 1, int(mHits.size()));
     std::move_backward(place, mHits.begin() + mCount - 1, mHits.begin() + mCount);

@@ -75,11 +75,13 @@ void Actor::Withdraw() {
     mRigid.setCollisionShape(&mNothing);
 }
 
-Piece& Actor::PieceAt(int index) const { return *mPieces[mCompound && std::size_t(index) < mPieces.size() ? index : 0]; }
+Piece& Actor::PieceAt(int index) const {
+    return *mPieces[mCompound && std::size_t(index) < mPieces.size() ? index : 0];
+}
 
 btTransform Actor::Frame() const {
     if (!mBody) return mPieces.front()->Pose();
-    return ToBullet(mBody->Owner().ToWorld(mBody->centreOfMass), mBody->Owner().Rotation());
+    return ToPose(mBody->Owner().ToWorld(mBody->centreOfMass), mBody->Owner().Rotation());
 }
 
 bool Actor::ObjectWasMoved() {

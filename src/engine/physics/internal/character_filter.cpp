@@ -114,7 +114,7 @@ void CharacterFilter::AfterStep(Simulation& simulation) {
         mTouches, [](const Touch& touch) { return touch.floor && touch.bullet->getAppliedImpulse() > 0; });
     const bool leaping = mRising && !borne;
     const bool wasOnFloor = !leaping && (touchedFloor || mBody->mOnFloor);
-    const bool snapped = wasOnFloor && !mBody->mHeld && SnapToFloor(simulation);
+    const bool snapped = wasOnFloor && !borne && !mBody->mHeld && SnapToFloor(simulation);
 
     // The climb of a slope or a step must not carry on as a hop.
     Vec3 velocity = FromBullet(mActor->Rigid().getLinearVelocity()) - mCarried;
@@ -130,8 +130,8 @@ void CharacterFilter::AfterStep(Simulation& simulation) {
 bool CharacterFilter::SnapToFloor(Simulation& simulation) {
     const float radius = mBody->Radius();
     const btSphereShape probe(radius - kSnapShrink);
-    const std::optional<RayHit> floor = simulation.Sweep(probe, Feet() + kUp * radius, kDown * kSnapDistance,
-                                                         Physics::kObstacleLayers, mActor);
+    const std::optional<RayHit> floor =
+        simulation.Sweep(probe, Feet() + kUp * radius, kDown * kSnapDistance, Physics::kObstacleLayers, mActor);
     if (!floor || !IsWalkable(floor->normal)) return false;
     const float gap = floor->distance - kSnapShrink / floor->normal.y;
     if (gap > kSeamTolerance) mActor->Rigid().translate(ToBullet(kDown * gap));

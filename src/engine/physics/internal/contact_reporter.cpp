@@ -44,8 +44,9 @@ void ContactReporter::Report() {
 }
 
 void ContactReporter::Tell(const Touch& touch, Phase phase) {
-    if (!touch.first || !touch.second) return;
-    const bool trigger = touch.first->IsTrigger() || touch.second->IsTrigger();
+    const Collider *first = touch.first.Get(), *second = touch.second.Get();
+    if (!first || !second) return;
+    const bool trigger = first->IsTrigger() || second->IsTrigger();
     const auto tell = [&](const Collider& own, const Contact& contact) {
         ForEachListener(own, [&](Component& listener) {
             switch (phase) {
@@ -57,8 +58,8 @@ void ContactReporter::Tell(const Touch& touch, Phase phase) {
             }
         });
     };
-    tell(*touch.first, {touch.second->Owner(), touch.point, touch.normal});
-    tell(*touch.second, {touch.first->Owner(), touch.point, -touch.normal});
+    tell(*first, {second->Owner(), touch.point, touch.normal});
+    tell(*second, {first->Owner(), touch.point, -touch.normal});
 }
 
 }  // namespace tide

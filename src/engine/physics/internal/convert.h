@@ -11,7 +11,7 @@ inline btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
 inline Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline Quat FromBullet(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 
-inline btTransform ToBullet(Vec3 position, Quat rotation = kNoRotation) {
+inline btTransform ToPose(Vec3 position, Quat rotation = kNoRotation) {
     return btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w), ToBullet(position));
 }
 

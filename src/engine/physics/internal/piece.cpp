@@ -61,7 +61,7 @@ void Piece::NoteChanged() {
 void Piece::Sync() {
     mQueued = false;
     const SceneObject& object = mCollider.Owner();
-    mPose = ToBullet(object.ToWorld(mCollider.centre), object.Rotation());
+    mPose = ToPose(object.ToWorld(mCollider.centre), object.Rotation());
     const Vec3 scale = object.Scale();
     if (std::exchange(mChanged, false) || scale != mScale) {
         Leave();
@@ -118,7 +118,7 @@ std::optional<RayHit> Piece::CastRay(const Ray& ray, float length) const {
     // The shorter the ray, the more precise the answer.
     const float from = std::max(passage->entry, 0.0f), to = std::min(passage->exit, length);
     if (from >= to) return std::nullopt;
-    const btTransform start = ToBullet(local.At(from)), end = ToBullet(local.At(to));
+    const btTransform start = ToPose(local.At(from)), end = ToPose(local.At(to));
     btCollisionWorld::ClosestRayResultCallback result(start.getOrigin(), end.getOrigin());
     result.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
     btCollisionWorld::rayTestSingle(start, end, &mActor->Rigid(), GetShape(), btTransform::getIdentity(), result);
@@ -128,7 +128,7 @@ std::optional<RayHit> Piece::CastRay(const Ray& ray, float length) const {
 }
 
 std::optional<RayHit> Piece::Sweep(const btConvexShape& shape, Vec3 from, Vec3 motion) const {
-    const btTransform start = ToBullet(from), end = ToBullet(from + motion);
+    const btTransform start = ToPose(from), end = ToPose(from + motion);
     btCollisionWorld::ClosestConvexResultCallback result(start.getOrigin(), end.getOrigin());
     btCollisionWorld::objectQuerySingle(&shape, start, end, &mActor->Rigid(), GetShape(), mPose, result, 0);
     if (!result.hasHit()) return std::nullopt;

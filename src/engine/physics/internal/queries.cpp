@@ -79,7 +79,7 @@ Collider* Simulation::FindOverlap(btConvexShape& shape, Vec3 centre, LayerMask l
     Sync();
     btCollisionObject probe, obstacle;
     probe.setCollisionShape(&shape);
-    probe.setWorldTransform(ToBullet(centre));
+    probe.setWorldTransform(ToPose(centre));
     Collider* found = nullptr;
     ForEachActorNear(mBroadphase, shape, centre, centre, [&](const Actor& actor) {
         for (const Piece* piece : actor.Pieces()) {
