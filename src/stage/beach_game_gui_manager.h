@@ -7,6 +7,8 @@
 #include "core/links.h"
 #include "core/singleton.h"
 #include "player/player_hud.h"
+#include "player/player_states.h"
+#include "puzzles/puzzle_work.h"
 #include "stage/hud/air_supply.h"
 #include "stage/hud/hint_table.h"
 #include "stage/hud/warp_table.h"
@@ -20,6 +22,9 @@ class ControlManager;
 class GameDemoCamera;
 class Player2;
 class Sprite;
+namespace puzzles {
+class Context;
+}
 
 // The HUD and play controller of a stage scene, on the root "BeachGameGUI". This header is its table of contents:
 // each section names the file that holds it. Scenes and timed calls reach the methods listed in hud/hud_bindings.cpp.
@@ -161,7 +166,7 @@ public:
     Routine ResultNextWait();
     void LoseCompleteFadeOut();
 
-    // src/puzzles/: what the check points and the panels do.
+    // src/puzzles/hud_*.cpp: what the check points and the panels do. See docs/puzzles.md.
     void CheckCheck0();
     void CheckCheck1();
     void CheckCheck2();
@@ -169,6 +174,11 @@ public:
     void RideCheck();
     void GimicRestore();
     void GimicRestoreUnderWater();
+    // `ans` is the button's place in the code, for the one panel that is judged by that.
+    void Button_4yoko_Set(int no, int ans);
+    void Button_5yoko_Set(int no, int ans);
+    void PlayerCameraOn();
+    void Ending();
 
 private:
     static constexpr int kTutorialPageCount = 6, kHelpPageCount = 4;
@@ -281,18 +291,18 @@ private:
     int ReTryCnt = 0;
     bool courseOutActiveFlg = false;
 
-    // src/puzzles/
+    // src/puzzles/hud_*.cpp
+    friend class puzzles::Context;
     static void DescribePuzzles(TypeInfo<BeachGameGUIManager>& type);
+    void RunMapGroup(int groupNo);
+    void SettleExchange();
+    void LeaveArea();
     // Shows, holds or hides the map group's panels and judges their answers. True if the action button is to be
     // left alone in this frame.
     bool PanelUpdate();
-    // An item has been given up and what it buys is not recorded yet: no save may be written now.
-    bool IsExchangeUnderWay() const;
+    void PressPanelButton(PlayerStates::checkAnimState kind, int no);
 
-    int GimmickCount = 0, GimmickWork = 0, CheckCount = 0, CheckFinish = 0;
-    int CheckCnt0 = 0, CheckCnt1 = 0, CheckCnt2 = 0;
-    float GimmickVec = 0, CheckVec = 0;
-    float CheckCntF0 = 0, CheckCntF1 = 0, CheckCntF2 = 0;
+    PuzzleWork mPuzzleWork;
 };
 
 }  // namespace tide
