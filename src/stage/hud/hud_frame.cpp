@@ -62,9 +62,10 @@ void BeachGameGUIManager::OnStart() {
 
 void BeachGameGUIManager::RestorePushStones() {
     const Game& game = Game::Need();
-    if (game.StageNo != 0 || (game.GimicPos00.x == 0 && game.GimicPos00.z == 0)) return;
-    At("/BeachMap00/map_00/Gimic04/stone_01_00").SetLocalPosition(game.GimicPos00);
-    At("/BeachMap00/map_00/Gimic04/stone_01_01").SetLocalPosition(game.GimicPos01);
+    const SceneObject* yard = Find("/BeachMap00/map_00/Gimic04");
+    if (!yard || game.StageNo != 0 || (game.GimicPos00.x == 0 && game.GimicPos00.z == 0)) return;
+    yard->At("stone_01_00").SetLocalPosition(game.GimicPos00);
+    yard->At("stone_01_01").SetLocalPosition(game.GimicPos01);
 }
 
 void BeachGameGUIManager::StartDash() {

@@ -18,7 +18,7 @@ constexpr int BitOf(int point) { return 1 << point; }
 void BeachGameGUIManager::WarpPointCheck() {
     Game& game = Game::Need();
     if (game.DiveMode >= Game::diveModeState::UnderWater) return;
-    const WarpPoints* points = WarpPointsOf(game.StageNo);
+    const WarpPoints* points = WarpPointsOf(GetWorld(), game.StageNo);
 
     game.WarpPointFlgOrg = game.WarpPointFlg;
     if (points) DiscoverWarpPoints(*points);

@@ -28,6 +28,8 @@ constexpr WarpPoints kWarpPoints[] = {
 };
 // clang-format on
 
+std::string MapPath(int stage) { return fmt::format("/BeachMap0{}", stage); }
+
 }  // namespace
 
 bool WarpPoints::IsReached(int point, Vec3 offset) const {
@@ -38,15 +40,13 @@ bool WarpPoints::IsLastGranted(const Game& game) const {
     return grant == Grant::Always || (grant == Grant::ByGimmick && game.ItemGimicGet(0, grantSlot) == 1);
 }
 
-const WarpPoints* WarpPointsOf(int stage) {
-    return stage >= 0 && stage < std::ssize(kWarpPoints) ? &kWarpPoints[stage] : nullptr;
+const WarpPoints* WarpPointsOf(const World& world, int stage) {
+    const bool isListed = stage >= 0 && stage < std::ssize(kWarpPoints);
+    return isListed && world.Find(MapPath(stage)) ? &kWarpPoints[stage] : nullptr;
 }
 
 SceneObject& WarpMarker(const World& world, int stage, int point) {
-    // Asked for every frame, so the path is not built on the heap.
-    char path[] = "/BeachMap0s/teleport/tele00p";
-    fmt::format_to(path, "/BeachMap0{}/teleport/tele00{}", char('0' + stage), char('0' + point));
-    return world.At(path);
+    return world.At(MapPath(stage)).At("teleport").At(fmt::format("tele00{}", point));
 }
 
 std::string WarpPictureName(int stage, int point) {

@@ -29,8 +29,8 @@ struct WarpPoints {
     bool IsLastGranted(const Game& game) const;
 };
 
-// Null for a stage number that has none.
-const WarpPoints* WarpPointsOf(int stage);
+// Null for a stage number that has none, and in a scene that does not hold the stage's map.
+const WarpPoints* WarpPointsOf(const World& world, int stage);
 
 // Where the point is found, and where a warp to it puts the character.
 SceneObject& WarpMarker(const World& world, int stage, int point);

@@ -1,5 +1,6 @@
 #include "core/game/fade.h"
 #include "core/game/game.h"
+#include "core/screen/sprite_localization.h"
 #include "core/sound/sound_manager.h"
 #include "core/widgets/bouncing_animations.h"
 #include "engine/gui/sprite.h"
@@ -128,7 +129,7 @@ void GameProductionManager::StartLoseAnim() {
 Routine GameProductionManager::RewardRetryWait() {
     co_await Seconds(finishTime);
     GetWorld().SetTimeScale(0);
-    m_RetrySprite->SetSprite(Signs::Suffixed("retry_title"));
+    m_RetrySprite->SetSprite(SpriteLocalization::WithSuffix("retry_title"));
     m_RetryUI->Show();
     finishTime = 0;
 }

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "core/game/game.h"
+#include "core/screen/sprite_localization.h"
 #include "core/sound/sound_manager.h"
 #include "core/widgets/bouncing_animations.h"
 #include "engine/gui/sprite.h"
@@ -129,7 +130,7 @@ Routine GameProductionManager::EndStartDrawWait() {
 
 void GameProductionManager::FlyingStart() {
     mFlyingFlg = true;
-    FlyingStartSprite->SetSprite(Signs::Suffixed("falsestart"));
+    FlyingStartSprite->SetSprite(SpriteLocalization::WithSuffix("falsestart"));
     FlyingStartSprite->Owner().Show();
     StopRoutine("EndReadyWaitTime");
     HideReadySignals();

@@ -4,17 +4,20 @@
 
 #include "core/game/game.h"
 #include "core/screen/auto_scale_sprite.h"
+#include "core/screen/sprite_localization.h"
 #include "core/widgets/bouncing_animations.h"
 #include "engine/device/device.h"
 #include "engine/gui/sprite.h"
 
-namespace tide::Signs {
+namespace tide {
+
+void LocalizedSign::OnCreate() { SpriteLocalization::OnSpriteAwake(Owner().Need<Sprite>()); }
+
+namespace Signs {
 
 bool IsJapanese() { return World::Current().GetSystem<Device>().IsJapanese(); }
 
 std::string PlainOrEnglish(std::string_view name) { return fmt::format("{}{}", name, IsJapanese() ? "" : "_en"); }
-
-std::string Suffixed(std::string_view name) { return fmt::format("{}{}", name, IsJapanese() ? "_jp" : "_en"); }
 
 std::string RoundNumber() { return fmt::format("title_r{}", Game::Need().GameNowStageNum + 1); }
 
@@ -33,4 +36,5 @@ void MakeRoomForEnglish(SceneObject& number, float x) {
     number.SetPosition({x, position.y, position.z});
 }
 
-}  // namespace tide::Signs
+}  // namespace Signs
+}  // namespace tide

@@ -3,19 +3,24 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/component.h"
+
 namespace tide {
 
-class SceneObject;
 class Sprite;
 
-// What the race's signs share. Their sprites are named for Japanese, or end in the suffix for their language.
+// For a sign that no code gives a picture: it swaps the scene's for the one in the system language.
+class LocalizedSign : public Component {
+public:
+    void OnCreate() override;
+};
+
+// What the race's signs share.
 namespace Signs {
 
 bool IsJapanese();
 // "title_round" or "title_round_en".
 std::string PlainOrEnglish(std::string_view name);
-// "falsestart_jp" or "falsestart_en".
-std::string Suffixed(std::string_view name);
 // "title_r1" in the first round.
 std::string RoundNumber();
 
