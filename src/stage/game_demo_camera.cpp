@@ -63,7 +63,8 @@ void GameDemoCamera::CameraDemoStart(DemoType type) {
     TakeStartPose();
 
     if (type == DemoType::StageDemo) BeachGameBase::Need().SetNowGameState(BeachGameBase::GameState::GameDemo);
-    if (type != DemoType::GameStart) return;
+    // A character that starts in the water is already swimming.
+    if (type != DemoType::GameStart || Game::Need().DiveMode != Game::diveModeState::Land) return;
     CharacterModelManager& characters = CharacterModelManager::Need();
     for (int index = 0; index < characters.CharaNowNum(); ++index) {
         characters.SetMotion(index, fmt::format("Standby0{}", GetWorld().GetRandom().Int(0, kStandbyPoseCount)));

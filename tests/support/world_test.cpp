@@ -21,10 +21,12 @@ WorldTest::~WorldTest() {
     for (const std::string& error : mErrors) ADD_FAILURE() << "Logged error: " << error;
 }
 
-void WorldTest::Restart(DeviceProfile device) {
+void WorldTest::Restart(DeviceProfile device, std::string_view ownAssets) {
     mWorld.reset();
     Log::Reset();
-    mWorld = CreateGameWorld(std::move(device), {ProgramDirectory() + "test-assets"});
+    std::vector<std::string> roots{ProgramDirectory() + "test-assets"};
+    if (!ownAssets.empty()) roots.insert(roots.begin(), fmt::format("{}/{}", roots.front(), ownAssets));
+    mWorld = CreateGameWorld(std::move(device), std::move(roots));
 }
 
 void WorldTest::LoadObjects(std::string_view objects) {

@@ -24,7 +24,8 @@ protected:
 
     World& GetWorld() { return *mWorld; }
     // Throws the world away and makes a new one, as a fresh start of the program would. The saves stay.
-    void Restart(DeviceProfile device = {});
+    // `ownAssets` is a folder of tests/assets that is searched first, for files that other tests must not see.
+    void Restart(DeviceProfile device = {}, std::string_view ownAssets = {});
 
     // Loads a scene whose `objects` are given as a YAML list.
     void LoadObjects(std::string_view objects);

@@ -12,11 +12,12 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: tidebound-playtest [--saves DIR] [--lang en|jp] [--seed N] [--size WxH] [--adverts ready|offline] "
-    "[--gates check|skip] [SCRIPT...]";
+    "[--gates check|skip] [--assets FOLDER] [SCRIPT...]";
 
 struct Options {
     DeviceProfile device;
     std::string saves;
+    std::vector<std::string> assetRoots{ProgramDirectory() + "test-assets"};
     unsigned long long seed = 1;
     bool checksGates = false;
     std::vector<std::string> scripts;
@@ -27,6 +28,8 @@ struct Options {
         if (option == "--size") return SetScreenSize(device, value);
         if (option == "--saves") {
             saves = value;
+        } else if (option == "--assets") {
+            assetRoots.insert(assetRoots.begin(), fmt::format("{}/{}", assetRoots.back(), value));
         } else if (option == "--lang" && (value == "en" || value == "jp")) {
             device.language = value == "jp" ? Language::Japanese : Language::English;
         } else if (option == "--adverts" && (value == "ready" || value == "offline")) {
@@ -57,7 +60,7 @@ void Answer(const Reply& reply) { std::cout << reply.ToJson().Write() << std::en
 int Play(const Options& options) {
     const ScopedWorkingDirectory saves(options.saves);
     if (!saves.IsEntered()) return EXIT_FAILURE;
-    const std::unique_ptr<World> world = CreateGameWorld(options.device, {ProgramDirectory() + "test-assets"});
+    const std::unique_ptr<World> world = CreateGameWorld(options.device, options.assetRoots);
     world->GetRandom().Seed(options.seed);
     world->LoadSceneNow(kFirstScene);
     Playtester tester(*world, saves.FromPrevious("."));

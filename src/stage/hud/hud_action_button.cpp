@@ -55,6 +55,8 @@ void BeachGameGUIManager::BindActionButtons() {
 }
 
 void BeachGameGUIManager::DushButtonTouchBeginLeft() {
+    // Over deep water the character would dive before anything else, even where there is no sea bed to go to.
+    if (AreaOf(Game::Need().StageNo).underWaterScene.empty()) Player().SetDiveState(Player2::diveState::Swim);
     charaManager->JumpStart(Player2::PLAYER_INDEX);
     ButtonOffTimer = ButtonOffTime;
 }
