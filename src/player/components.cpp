@@ -1,9 +1,12 @@
 #include "player/components.h"
 
 #include "engine/scene/component_registry.h"
+#include "player/figure/figure_motion.h"
+#include "player/figure/figure_skin.h"
+#include "player/figure/hair_sway.h"
 
 namespace tide {
 
-void RegisterPlayerComponents(ComponentRegistry& registry) { registry.Add<>(); }
+void RegisterPlayerComponents(ComponentRegistry& registry) { registry.Add<FigureMotion, FigureSkin, HairSway>(); }
 
 }  // namespace tide
