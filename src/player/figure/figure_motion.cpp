@@ -1,5 +1,7 @@
 #include "player/figure/figure_motion.h"
 
+#include <glm/ext/quaternion_common.hpp>
+
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
 #include "player/player2.h"
@@ -80,7 +82,7 @@ void FigureMotion::LeanFooting(const Player2& character) {
     if (character.ClimbState() != Player2::climbState::Climb) {
         const Ray down{Owner().Position() + kUp * kSounding, kDown};
         const std::optional<RayHit> ground = GetSystem<Physics>().CastRay(down, Layer::Ground, 2 * kSounding);
-        if (ground && ground->normal.y > kLeastUpwardness) up = glm::conjugate(Owner().Rotation()) * ground->normal;
+        if (ground && ground->normal.y > kLeastUpwardness) up = glm::inverse(Owner().Rotation()) * ground->normal;
     }
     const Quat level = Facing(glm::cross(kRight, up), up);
     mFooting->SetLocalRotation(Slerp(mFooting->LocalRotation(), level, kFootingRate * FrameTime()));

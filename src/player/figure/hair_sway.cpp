@@ -1,5 +1,7 @@
 #include "player/figure/hair_sway.h"
 
+#include <glm/ext/quaternion_common.hpp>
+
 #include "engine/scene/type_info.h"
 
 namespace tide {
@@ -36,7 +38,7 @@ void HairSway::OnLateFrame() {
     const Vec3 free = mTip + (mVelocity + (pull + kDown * kWeight) * step) * step;
 
     // It cannot swing forward, into the neck.
-    const Vec3 local = glm::conjugate(head) * (free - root);
+    const Vec3 local = glm::inverse(head) * (free - root);
     const float back = std::clamp(std::atan2(-local.z, -local.y) * kRadiansToDegrees, 0.0f, mostTurn);
     const float aside = std::clamp(std::asin(std::clamp(local.x / length, -1.0f, 1.0f)) * kRadiansToDegrees, -mostTurn, mostTurn);
     Owner().SetLocalEuler({back, 0, aside});
