@@ -2,9 +2,11 @@
 
 #include <glm/matrix.hpp>
 
-#include "engine/scene/scene_object.h"
+#include "engine/scene/type_info.h"
 
 namespace tide {
+
+void SkinRenderer::Describe(TypeInfo<SkinRenderer>& type) { type.Inherit<SolidRenderer>(); }
 
 void SkinRenderer::BindBone(SceneObject& object) {
     bones.push_back({object, glm::inverse(object.WorldMatrix()) * Owner().WorldMatrix()});

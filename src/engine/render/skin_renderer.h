@@ -22,6 +22,8 @@ struct Bone {
 // Draws meshes that bend with a skeleton of scene objects.
 class SkinRenderer : public SolidRenderer {
 public:
+    static void Describe(TypeInfo<SkinRenderer>& type);
+
     // Adds a bone whose present pose, relative to the owner, is the one that the mesh was modelled in.
     void BindBone(SceneObject& object);
     // The vertices of one of its weighted parts as the bones now stand, in world space.

@@ -16,7 +16,7 @@ constexpr float kKnee = -0.4f;
 constexpr float kAnkle = -0.82f;
 constexpr float kElbow = -0.255f;
 constexpr float kWrist = -0.485f;
-constexpr float kShoulderTop = 0.046f;
+constexpr float kArmRoot = 0.1f;  // Inside the trunk.
 
 constexpr float kTrimWidth = 0.02f;
 // Skin goes this far up under a hem, and no further.
@@ -61,17 +61,18 @@ Outline TrunkOutline(const Look& look) {
     const float slack = look.top.slack;
     const float neck = 0.044f * (1 + b.limbs) / 2;
     return {{
-        {kShirtHem, pelvis.width + 0.009f + slack * 0.4f, pelvis.depth + 0.009f + b.belly * 0.3f, -0.004f + b.belly * 0.3f},
+        {kShirtHem, pelvis.width + 0.009f + slack * 0.4f, pelvis.depth + 0.009f + b.belly * 0.3f,
+         -0.004f + b.belly * 0.3f},
         {0.07f, 0.137f + (b.hips + b.waist) * 0.55f + slack, 0.096f + b.waist * 0.3f + b.belly * 0.5f + slack * 0.5f,
          b.belly * 0.5f},
         {0.15f, 0.111f + b.waist + slack * 1.3f, 0.082f + b.waist * 0.4f + b.belly * 0.5f + slack * 0.8f,
          0.003f + b.belly * 0.5f},
-        {0.225f, 0.119f + (b.waist + b.shoulders) * 0.5f + slack * 0.7f, 0.089f + b.waist * 0.35f + b.belly * 0.25f + slack * 0.5f,
-         0.004f + b.belly * 0.25f},
+        {0.225f, 0.119f + (b.waist + b.shoulders) * 0.5f + slack * 0.7f,
+         0.089f + b.waist * 0.35f + b.belly * 0.25f + slack * 0.5f, 0.004f + b.belly * 0.25f},
         {0.295f, 0.132f + b.shoulders * 0.9f, 0.094f + b.shoulders * 0.35f + b.bust * 0.5f, 0.003f + b.bust * 0.5f},
-        {0.365f, 0.146f + b.shoulders, 0.084f + b.shoulders * 0.35f, -0.002f},
-        {0.41f, 0.152f + b.shoulders, 0.066f + b.shoulders * 0.25f, -0.006f},
-        {0.436f, 0.122f + b.shoulders, 0.056f + b.shoulders * 0.2f, -0.007f},
+        {0.365f, 0.139f + b.shoulders, 0.084f + b.shoulders * 0.35f, -0.002f},
+        {0.41f, 0.128f + b.shoulders, 0.066f + b.shoulders * 0.25f, -0.006f},
+        {0.436f, 0.098f + b.shoulders * 0.8f, 0.056f + b.shoulders * 0.2f, -0.007f},
         {0.452f, neck + 0.024f, neck + 0.008f, -0.007f},
         {0.466f, neck + 0.004f, neck + 0.002f, -0.006f},
         {kHighCollar, neck, neck, -0.005f},
@@ -124,16 +125,16 @@ Outline LegOutline() {
 // One leg of the shorts, which above the crotch widens into its half of the pelvis.
 void ShapeShortsLeg(SkinBuilder& skin, const Look& look, const Outline& leg) {
     constexpr int kSideCount = 16;
+    constexpr float kSeam = kLegSpacing + 0.012f;  // The halves overlap, or a stride would part them.
     const float hem = -look.bottom.length;
     const Slice pelvis = Pelvis(look);
-    const auto merged = [](float y) { return SmoothStep(kCrotch - 0.07f, kCrotch + 0.07f, y); };
+    const auto merged = [](float y) { return SmoothStep(kCrotch - 0.085f, kCrotch + 0.03f, y); };
     const auto point = [&](float y, float angle) {
         const float taper = 1 - 0.14f * SmoothStep(0, 0.09f, y);
-        const Vec3 half(kLegSpacing + std::min(std::sin(angle), 0.0f) * pelvis.width * taper, y,
+        const Vec3 half(kSeam + std::min(std::sin(angle), 0.0f) * (pelvis.width * taper + kSeam - kLegSpacing), y,
                         pelvis.forward + std::cos(angle) * pelvis.depth * taper);
-        // The leg's ring is turned so that its front and back lead into the seam between the halves.
         Vec3 mixed = glm::mix(leg.At(y).At(angle), half, merged(y));
-        mixed.x = std::min(mixed.x, kLegSpacing);
+        mixed.x = std::min(mixed.x, kSeam);
         return mixed;
     };
     skin.Loft(leg.RingHeights({hem, hem + kTrimWidth, leg.slices.back().y}), kSideCount, point,
@@ -162,9 +163,9 @@ void ShapeLeg(SkinBuilder& skin, const Look& look, Side side) {
     skin.Begin(Joint::Thigh, side);
     ShapeShortsLeg(skin, look, cloth);
     skin.Loft(leg, {kAnkle, hem + kTuck}, 10, Plain(look.skin.Rgb()));
-    skin.Tie(Joint::Hips, {{Joint::Thigh, 0.05f, -0.12f},
-                           {Joint::Knee, kKnee + 0.045f, kKnee - 0.045f},
-                           {Joint::Ankle, -0.77f, kAnkle}});
+    skin.Tie(
+        Joint::Hips,
+        {{Joint::Thigh, 0.05f, -0.12f}, {Joint::Knee, kKnee + 0.045f, kKnee - 0.045f}, {Joint::Ankle, -0.77f, kAnkle}});
 }
 
 void ShapeShoe(SkinBuilder& skin, const Look& look, Side side) {
@@ -186,7 +187,9 @@ void ShapeShoe(SkinBuilder& skin, const Look& look, Side side) {
     for (const Slice& slice : shoe.slices) heights.push_back(slice.y);
     skin.Begin(Joint::Ankle, side);
     skin.Loft(heights, 14, point, [&](float y, float) { return y < -0.058f ? kCream : look.shoes.Rgb(); });
-    skin.Rings(1, 14, [&](int ring, float angle) { return ring ? point(kSole, angle) : Vec3(0, kSole, 0.05f); }, Plain(kCream));
+    skin.Rings(
+        1, 14, [&](int ring, float angle) { return ring ? point(kSole, angle) : Vec3(0, kSole, 0.05f); },
+        Plain(kCream));
     skin.Tie(Joint::Ankle);
 }
 
@@ -200,12 +203,21 @@ void ShapeArm(SkinBuilder& skin, const Look& look, Side side) {
                            {-0.225f, 0.034f, 0.035f},
                            {-0.15f, 0.038f, 0.041f},
                            {-0.05f, 0.044f, 0.047f},
-                           {0, 0.045f, 0.049f},
-                           {0.025f, 0.037f, 0.041f},
-                           {0.04f, 0.021f, 0.024f},
-                           {kShoulderTop, 0, 0}}};
+                           {-0.02f, 0.044f, 0.049f},
+                           {0.005f, 0.042f, 0.049f},
+                           {0.03f, 0.039f, 0.047f},
+                           {0.06f, 0.033f, 0.042f},
+                           {kArmRoot, 0.02f, 0.028f}}};
     const Outline arm = Thickened(outline, look.build.limbs);
     const float hem = std::max(-look.top.length, kWrist + kTuck);
+
+    // Above the joint the arm curves in towards the neck, and so makes the slope of the shoulder.
+    const auto loft = [&](const Outline& shape, const std::vector<float>& cuts, const Paint& paint) {
+        const auto point = [&](float y, float angle) {
+            return AroundAxis(-48 * SmoothStep(-0.05f, 0.05f, y), kForward) * shape.At(y).At(angle);
+        };
+        skin.Loft(shape.RingHeights(cuts), kSideCount, point, paint);
+    };
 
     skin.Begin(Joint::Arm, side);
     if (hem < 0) {
@@ -215,12 +227,13 @@ void ShapeArm(SkinBuilder& skin, const Look& look, Side side) {
             slice.width += slack;
             slice.depth += slack;
         }
-        skin.Loft(sleeve, {hem, hem + kTrimWidth, kShoulderTop}, kSideCount,
-                  Trimmed(look.sleeves.Rgb(), look.top.trim.Rgb(), hem));
+        loft(sleeve, {hem, hem + kTrimWidth, kArmRoot}, Trimmed(look.sleeves.Rgb(), look.top.trim.Rgb(), hem));
         skin.CloseBelow(sleeve.At(hem), kSideCount, look.top.trim.Rgb());
     }
-    skin.Loft(arm, {kWrist, hem < 0 ? hem + kTuck : kShoulderTop}, kSideCount, Plain(look.skin.Rgb()));
-    skin.Tie(Joint::Arm, {{Joint::Elbow, kElbow + 0.035f, kElbow - 0.035f}, {Joint::Wrist, -0.43f, -0.5f}});
+    loft(arm, {kWrist, hem < 0 ? hem + kTuck : kArmRoot}, Plain(look.skin.Rgb()));
+    skin.Tie(
+        Joint::Collar,
+        {{Joint::Arm, 0.05f, -0.05f}, {Joint::Elbow, kElbow + 0.035f, kElbow - 0.035f}, {Joint::Wrist, -0.43f, -0.5f}});
 }
 
 }  // namespace
@@ -248,13 +261,20 @@ void ShapeTank(SkinBuilder& skin, const Look& look) {
                                       {0.06f, 0.375f},  {0.018f, 0.4f}};
     const auto banded = [&](float row, float) { return row < 2 || int(row) == 3 || int(row) == 5 ? kWebbing : kPaint; };
     skin.Lathe(foot, bottle, 14, banded, Facets::Smooth);
-    skin.Lathe(foot, {{0.016f, 0.395f}, {0.016f, 0.425f}, {0.028f, 0.43f}, {0.028f, 0.45f}, {0, 0.455f}}, 8, Plain(kSteel));
+    skin.Lathe(foot, {{0.016f, 0.395f}, {0.016f, 0.425f}, {0.028f, 0.43f}, {0.028f, 0.45f}, {0, 0.455f}}, 8,
+               Plain(kSteel));
     for (float x : {-1.0f, 1.0f}) {
         const auto strap = [&](float y, float angle) {
             return Knot{trunk.At(y).At(angle * x) * Vec3(1.04f, 1, 1.06f), 0.017f, 0.006f};
         };
-        skin.Tube({strap(0.3f, 2.8f), strap(0.4f, 2.6f), {{x * 0.088f, 0.452f, -0.006f}, 0.017f, 0.006f}, strap(0.4f, 0.65f),
-                   strap(0.3f, 0.75f), strap(0.21f, 1.2f), strap(0.19f, 2), strap(0.19f, 2.8f)},
+        skin.Tube({strap(0.3f, 2.8f),
+                   strap(0.4f, 2.6f),
+                   {{x * 0.088f, 0.452f, -0.006f}, 0.017f, 0.006f},
+                   strap(0.4f, 0.65f),
+                   strap(0.3f, 0.75f),
+                   strap(0.21f, 1.2f),
+                   strap(0.19f, 2),
+                   strap(0.19f, 2.8f)},
                   2, 4, Plain(kWebbing));
     }
     skin.Tie(Joint::Chest);

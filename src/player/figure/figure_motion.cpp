@@ -69,7 +69,8 @@ void FigureMotion::EaseHeight(const Player2& character, float risen) {
     const Player2::swimState swim = character.SwimState();
     const bool isOnFoot = swim == Player2::swimState::Run;
     const bool wasWadingOut = mIsWadingOut;
-    mIsWadingOut = swim == Player2::swimState::ToRun || (mIsWadingOut && isOnFoot && character.DownHeight() > kOnGround && risen <= 0);
+    mIsWadingOut = swim == Player2::swimState::ToRun ||
+                   (mIsWadingOut && isOnFoot && character.DownHeight() > kOnGround && risen <= 0);
     if (!isOnFoot || wasWadingOut) mLift -= risen;
     const float wanted = mIsWadingOut ? -std::clamp(character.DownHeight(), 0.0f, kDeepestWading) : 0;
     mLift = Lerp(mLift, wanted, kLiftRate * FrameTime());

@@ -65,15 +65,20 @@ private:
             knots.push_back({point - kUp * (lock.hang * t * t * t), lock.width * kSwell[i], 0.013f * kSwell[i]});
         }
         const float tone = mSkin.random.Float(0.95f, 1.06f);
-        const auto paint = [&](float t, float) { return (t > 1 && t < 1.5f ? glm::mix(mColor, mShine, 0.6f) : mColor) * tone; };
+        const auto paint = [&](float t, float) {
+            return (t > 1 && t < 1.5f ? glm::mix(mColor, mShine, 0.6f) : mColor) * tone;
+        };
         mSkin.Tube(knots, 2, 4, paint, glm::cross(knots[1].position - knots[0].position, knots[0].position));
     }
 
     // Parted on one side, with a strand before each ear.
     void Fringe() {
-        constexpr Lock kLocks[] = {{{24, 14}, {-6, 72}, 0.03f},   {{16, 12}, {-34, 76}, 0.036f},
-                                   {{0, 10}, {-58, 88}, 0.036f},  {{30, 14}, {42, 72}, 0.03f},
-                                   {{40, 12}, {62, 90}, 0.032f},  {{55, 22}, {72, 118}, 0.024f, 0.002f, 0.035f},
+        constexpr Lock kLocks[] = {{{24, 14}, {-6, 72}, 0.03f},
+                                   {{16, 12}, {-34, 76}, 0.036f},
+                                   {{0, 10}, {-58, 88}, 0.036f},
+                                   {{30, 14}, {42, 72}, 0.03f},
+                                   {{40, 12}, {62, 90}, 0.032f},
+                                   {{55, 22}, {72, 118}, 0.024f, 0.002f, 0.035f},
                                    {{-55, 22}, {-72, 118}, 0.024f, 0.002f, 0.035f}};
         for (const Lock& lock : kLocks) Add(lock);
     }
@@ -151,7 +156,11 @@ private:
         mSkin.Ball({0, -0.05f - length * 0.2f, -0.04f}, {0.108f, 0.06f + length * 0.4f, 0.075f}, mColor * 0.8f);
         Swinging(0, 0.45f, [&] {
             for (float azimuth = 78; azimuth < 285; azimuth += 17) {
-                Add({{azimuth, 4}, {azimuth, 118}, 0.05f, 0.014f, Lerp(std::min(length, 0.1f), length, Behind(azimuth))});
+                Add({{azimuth, 4},
+                     {azimuth, 118},
+                     0.05f,
+                     0.014f,
+                     Lerp(std::min(length, 0.1f), length, Behind(azimuth))});
             }
         });
     }
@@ -212,8 +221,10 @@ private:
             for (int i = 0; i < 22; ++i) {
                 const float azimuth = 68 + float(i) * 224 / 21, lift = i % 2 ? 0.03f : 0.018f;
                 const Vec3 edge = OnSkull(azimuth, 98, lift);
-                const Vec3 end = edge * Vec3(1.04f, 1, 1.1f) - kUp * (mSkin.random.Float(0.07f, 0.11f) + 0.05f * Behind(azimuth));
-                const float crown = azimuth < 180 ? azimuth - 60 * (1 - Behind(azimuth)) : azimuth + 60 * (1 - Behind(azimuth));
+                const Vec3 end =
+                    edge * Vec3(1.04f, 1, 1.1f) - kUp * (mSkin.random.Float(0.07f, 0.11f) + 0.05f * Behind(azimuth));
+                const float crown =
+                    azimuth < 180 ? azimuth - 60 * (1 - Behind(azimuth)) : azimuth + 60 * (1 - Behind(azimuth));
                 mSkin.Tube({{OnSkull(crown, i % 2 ? 6 : 34, 0.008f), 0.012f},
                             {OnSkull(azimuth, 52, lift), 0.016f},
                             {edge, 0.016f},

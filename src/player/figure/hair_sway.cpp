@@ -40,7 +40,8 @@ void HairSway::OnLateFrame() {
     // It cannot swing forward, into the neck.
     const Vec3 local = glm::inverse(head) * (free - root);
     const float back = std::clamp(std::atan2(-local.z, -local.y) * kRadiansToDegrees, 0.0f, mostTurn);
-    const float aside = std::clamp(std::asin(std::clamp(local.x / length, -1.0f, 1.0f)) * kRadiansToDegrees, -mostTurn, mostTurn);
+    const float aside =
+        std::clamp(std::asin(std::clamp(local.x / length, -1.0f, 1.0f)) * kRadiansToDegrees, -mostTurn, mostTurn);
     Owner().SetLocalEuler({back, 0, aside});
 
     const Vec3 tip = root + head * Owner().LocalRotation() * kDown * length;

@@ -47,7 +47,8 @@ void Brim(SkinBuilder& skin, float lift, const std::function<float(float angle)>
     const auto point = [&](int ring, float angle) {
         constexpr float kOut[] = {0, 1, 1, 0}, kUpward[] = {-0.006f, -0.006f, 0.002f, 0.006f};
         const Vec3 edge = OnTiltedSkull(angle, 76, lift - 0.003f, 16);
-        return edge + Vec3(std::sin(angle), -0.12f, std::cos(angle)) * (reach(angle) * kOut[ring]) + kUp * kUpward[ring];
+        return edge + Vec3(std::sin(angle), -0.12f, std::cos(angle)) * (reach(angle) * kOut[ring]) +
+               kUp * kUpward[ring];
     };
     skin.Rings(3, 20, point, Plain(color));
 }
@@ -93,7 +94,8 @@ void ShapeHead(SkinBuilder& skin, const Look& look) {
     MapFace(skin);
     skin.Tie(Joint::Head);
 
-    skin.Ball({0, -0.038f, 0.105f}, Vec3(0.0105f, 0.012f, 0.013f) * (1 + 0.25f * look.build.jaw), color * Vec3(1, 0.95f, 0.93f));
+    skin.Ball({0, -0.038f, 0.105f}, Vec3(0.0105f, 0.012f, 0.013f) * (1 + 0.25f * look.build.jaw),
+              color * Vec3(1, 0.95f, 0.93f));
     for (Vertex& vertex : skin.Vertices()) vertex.normal = Normalized(vertex.normal + Vec3(0, 0.3f, 0.6f));
     for (float x : {-1.0f, 1.0f}) {
         skin.Ball({x * 0.104f, -0.022f, 0}, {0.013f, 0.026f, 0.018f}, color * Vec3(1, 0.94f, 0.92f), 5);
@@ -111,18 +113,22 @@ void ShapeHeadwear(SkinBuilder& skin, const Look& look) {
         case Headwear::Goggles: Goggles(skin, color); break;
         case Headwear::Cap:
             Crown(skin, kHatLift, color, color);
-            Brim(skin, kHatLift, [](float angle) { return 0.085f * SmoothStep(1.35f, 0.3f, std::abs(angle)); }, kCream);
+            Brim(
+                skin, kHatLift, [](float angle) { return 0.085f * SmoothStep(1.35f, 0.3f, std::abs(angle)); }, kCream);
             break;
         case Headwear::SunHat:
             Crown(skin, kHatLift, Color::FromHex(0xEBCB85).Rgb(), color);
-            Brim(skin, kHatLift, [](float) { return 0.1f; }, Color::FromHex(0xF2D798).Rgb());
+            Brim(
+                skin, kHatLift, [](float) { return 0.1f; }, Color::FromHex(0xF2D798).Rgb());
             break;
         case Headwear::Bandana:
             Crown(skin, 0.022f, color, kCream);
             for (float x : {-1.0f, 1.0f}) {
                 const Vec3 knot = OnSkull(180, 86, 0.022f);
-                skin.Tube({{knot, 0.012f}, {knot + Vec3(x * 0.025f, -0.02f, -0.025f), 0.022f, 0.008f},
-                           {knot + Vec3(x * 0.05f, -0.085f, -0.035f), 0}}, 2, 6, Plain(color));
+                skin.Tube({{knot, 0.012f},
+                           {knot + Vec3(x * 0.025f, -0.02f, -0.025f), 0.022f, 0.008f},
+                           {knot + Vec3(x * 0.05f, -0.085f, -0.035f), 0}},
+                          2, 6, Plain(color));
             }
             break;
     }

@@ -30,7 +30,8 @@ std::vector<float> Outline::RingHeights(const std::vector<float>& cuts) const {
         const int rows = int(std::ceil((slices[i].y - slices[i - 1].y) / kLongestRow));
         for (int row = 0; row < rows; ++row) {
             const float y = Lerp(slices[i - 1].y, slices[i].y, float(row) / float(rows));
-            const bool isClear = std::ranges::none_of(cuts, [y](float cut) { return std::abs(y - cut) < kShortestRow; });
+            const bool isClear =
+                std::ranges::none_of(cuts, [y](float cut) { return std::abs(y - cut) < kShortestRow; });
             if (isClear && y > cuts.front() && y < cuts.back()) heights.push_back(y);
         }
     }
