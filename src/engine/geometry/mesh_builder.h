@@ -27,6 +27,9 @@ struct CuttingPlane {
     float distance = 0;
 };
 
+// Those of a boulder of radius about 1.
+std::vector<CuttingPlane> RockPlanes(Random& random, int facets);
+
 // The colour of one quad of a round shape, so that stripes and hems stay crisp without a texture. `along` counts
 // rows (a tube's knots), and `angle` runs in radians from -pi to pi, with 0 at the front.
 using Paint = std::function<Vec3(float along, float angle)>;

@@ -65,14 +65,18 @@ void MeshBuilder::Block(const Mat4& place, Vec3 halfSize, float bevel, Vec3 colo
     Hull(place, planes, [&](int plane) { return plane < 6 ? color : color * kBevelLight; });
 }
 
-void MeshBuilder::Rock(const Mat4& place, Vec3 color, int facets) {
+std::vector<CuttingPlane> RockPlanes(Random& random, int facets) {
     std::vector<CuttingPlane> planes;
     for (int i = 0; i < facets; ++i) {
         const float y = 1 - 2 * (i + 0.5f) / facets;
         const Vec3 even = Around(i * kGoldenAngle) * std::sqrt(1 - y * y) + kUp * y;
         planes.push_back({glm::normalize(even + RandomDirection(random) * 0.27f), random.Float(0.8f, 1)});
     }
-    Hull(place, planes, [&](int) { return color * random.Float(0.95f, 1.05f); });
+    return planes;
+}
+
+void MeshBuilder::Rock(const Mat4& place, Vec3 color, int facets) {
+    Hull(place, RockPlanes(random, facets), [&](int) { return color * random.Float(0.95f, 1.05f); });
 }
 
 }  // namespace tide

@@ -4,10 +4,27 @@
 namespace tide {
 namespace {
 
+// The boulder split into cells, each around one of some points, with dark gaps between them.
+void AddCrackedRock(Part& part, Vec3 color, int facets, int pieces) {
+    constexpr float kGap = 0.028f, kGapShade = 0.25f;
+    const std::vector<CuttingPlane> whole = RockPlanes(part.mesh.random, facets), cells = RockPlanes(part.mesh.random, pieces);
+    part.mesh.Hull(Scaled(0.8f), whole, [&](int) { return color * kGapShade; });
+    for (const CuttingPlane& cell : cells) {
+        std::vector<CuttingPlane> planes = whole;
+        for (const CuttingPlane& other : cells) {
+            if (&other != &cell) planes.push_back({glm::normalize(other.normal - cell.normal), -kGap});
+        }
+        const Vec3 tone = color * part.Roll(0.92f, 1.08f);
+        part.mesh.Hull(Scaled(part.Roll(0.96f, 1.04f)), planes, [&](int plane) { return plane < facets ? tone : color * kGapShade; });
+    }
+}
+
 void Rock(Part& part) {
-    const Vec3 radii = part.fields.Size("size", Vec3(1)) / 2.0f;
-    const Mat4 turn = Turned(part.Roll(0, 360), kUp);
-    part.mesh.Rock(Scaled(radii) * turn, part.ColorOr(Hex(0xB5A8A0)), part.fields.Count("facets", 22, 8));
+    const Vec3 radii = part.fields.Size("size", Vec3(1)) / 2.0f, color = part.ColorOr(Hex(0xB5A8A0));
+    const int facets = part.fields.Count("facets", 22, 8), pieces = part.fields.Count("pieces", 1, 1, 30);
+    part.mesh.brush.frame *= Scaled(radii) * Turned(part.Roll(0, 360), kUp);
+    if (pieces > 1 && part.purpose != Purpose::Solid) return AddCrackedRock(part, color, facets, pieces);
+    part.mesh.Rock(Mat4(1), color, facets);
 }
 
 void CragShape(Part& part) {
