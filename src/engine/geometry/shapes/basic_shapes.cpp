@@ -87,7 +87,7 @@ void Torus(Part& part) {
     const float arc = part.fields.Length("arc", 360);
     const int steps = part.fields.Count("steps", 12, 2), sides = part.fields.Count("sides", 5, 3);
     const auto point = [&](int ring, float angle) {
-        return Heading(arc * ring / steps) * (radius + girth * std::cos(angle)) + kUp * (girth * std::sin(angle));
+        return Heading(arc * ring / steps) * (radius + girth * std::cos(angle)) - kUp * (girth * std::sin(angle));
     };
     part.mesh.Rings(steps, sides, point, ReadPaint(part, sides), ReadFacets(part, true));
 }

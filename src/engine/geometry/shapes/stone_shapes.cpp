@@ -7,7 +7,8 @@ namespace {
 // The boulder split into cells, each around one of some points, with dark gaps between them.
 void AddCrackedRock(Part& part, Vec3 color, int facets, int pieces) {
     constexpr float kGap = 0.028f, kGapShade = 0.25f;
-    const std::vector<CuttingPlane> whole = RockPlanes(part.mesh.random, facets), cells = RockPlanes(part.mesh.random, pieces);
+    const std::vector<CuttingPlane> whole = RockPlanes(part.mesh.random, facets),
+                                    cells = RockPlanes(part.mesh.random, pieces);
     part.mesh.Hull(Scaled(0.8f), whole, [&](int) { return color * kGapShade; });
     for (const CuttingPlane& cell : cells) {
         std::vector<CuttingPlane> planes = whole;
@@ -15,7 +16,8 @@ void AddCrackedRock(Part& part, Vec3 color, int facets, int pieces) {
             if (&other != &cell) planes.push_back({glm::normalize(other.normal - cell.normal), -kGap});
         }
         const Vec3 tone = color * part.Roll(0.92f, 1.08f);
-        part.mesh.Hull(Scaled(part.Roll(0.96f, 1.04f)), planes, [&](int plane) { return plane < facets ? tone : color * kGapShade; });
+        part.mesh.Hull(Scaled(part.Roll(0.96f, 1.04f)), planes,
+                       [&](int plane) { return plane < facets ? tone : color * kGapShade; });
     }
 }
 
