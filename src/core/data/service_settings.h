@@ -12,7 +12,7 @@ namespace tide {
 
 struct URLNameLocalize {
     static void Describe(TypeInfo<URLNameLocalize>& type);
-    // The one for the system language.
+    // The one for the system language. The English one also stands in for a missing Japanese one.
     const std::string& Localized() const;
 
     std::string Url_jp, Url_en;
@@ -38,9 +38,9 @@ struct ServiceSettings {
     static void Describe(TypeInfo<ServiceSettings>& type);
     static ServiceSettings Load();
 
-    // The entry of `links` in the system language. An unknown name is logged and gives an empty address.
-    static std::string Link(std::string_view name);
-    // Opens it in the system browser.
+    // The entry of `links`. An unknown name is logged and gives empty addresses.
+    static URLNameLocalize Link(std::string_view name);
+    // Opens it, in the system language, in the system browser.
     static void OpenLink(std::string_view name);
     // The entry of `advertUnits`, likewise.
     static std::string AdvertUnit(std::string_view name);

@@ -97,7 +97,7 @@ public:
     void SetStarHunt(int addNum) { saveData.starData.GetStarHunt += addNum; }
     void ReSetStarStandard() { saveData.starData.GetStarStandard = 0; }
 
-    // Rewards, game services and the device (game_services.cpp).
+    // Rewards, game services and the device (game_platform.cpp).
     void GetAdReward();
     void CancelAdReward();
     void UpdateStar();

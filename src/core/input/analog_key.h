@@ -8,7 +8,7 @@ class Camera;
 class Sprite;
 struct Touch;
 
-// The on-screen analog pad. It follows the first finger that lies on a collider tagged "AnalogPad", and no other,
+// The on-screen analog pad. It follows the first finger that lies on a TouchArea tagged "AnalogPad", and no other,
 // until that finger lifts.
 class AnalogKey : public Component {
 public:

@@ -61,4 +61,13 @@ private:
     bool mFailed = false;
 };
 
+// No counter in a sound save comes near this, and sums of values within it cannot overflow.
+inline constexpr int kLargestStoredCount = 1'000'000;
+
+// For a value read from a file: outside [min, max] it becomes `fallback`.
+template <class T>
+void KeepWithin(T& value, T min, T max, T fallback) {
+    if (!(value >= min && value <= max)) value = fallback;  // Written so that it also catches a NaN.
+}
+
 }  // namespace tide

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include "engine/base/math.h"
 
@@ -54,7 +53,7 @@ protected:
     void StoreGimic(int gimic, int no, int value);
 
 private:
-    static constexpr int kGimicEntryCount = 300;
+    static constexpr int kGimicEntryCount = 304;
 
     template <class Self, class Stream>
     static void TransferHeader(Self& self, Stream& stream);

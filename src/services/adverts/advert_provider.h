@@ -39,7 +39,7 @@ public:
 
 class AdvertProvider {
 public:
-    // Null in a scene without the persistent managers.
+    // Null, and an error is logged, if the scene holds none.
     static AdvertProvider* Find();
 
     virtual void Initialise(AdvertEvent done) = 0;
