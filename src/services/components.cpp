@@ -16,7 +16,7 @@
 
 namespace tide {
 
-void RegisterServicesComponents(ComponentRegistry& registry) {
+void RegisterServiceComponents(ComponentRegistry& registry) {
     registry.Add<OfflineAdverts, InterludeCard, AdMobManager, AdMobInterstitialManager, AdmobRectangleManager,
                  AdmobRewardManager, AdmobAllManager>();
     registry.Add<OwnCompanyAdsCirculation, MoreGameView, URLManager, OnesCompanyRectangle>();
