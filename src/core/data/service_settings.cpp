@@ -49,7 +49,9 @@ ServiceSettings ServiceSettings::Load() { return ReadAs<ServiceSettings>(World::
 
 URLNameLocalize ServiceSettings::Link(std::string_view name) { return Named(Load().links, name); }
 
-void ServiceSettings::OpenLink(std::string_view name) { World::Current().GetSystem<Device>().OpenUrl(Link(name).Localized()); }
+void ServiceSettings::OpenLink(std::string_view name) {
+    World::Current().GetSystem<Device>().OpenUrl(Link(name).Localized());
+}
 
 std::string ServiceSettings::AdvertUnit(std::string_view name) { return Named(Load().advertUnits, name); }
 

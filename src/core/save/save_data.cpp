@@ -80,7 +80,8 @@ bool WriteFile(const Format& format, const SaveData& data, const Progress& progr
     const std::string path = PathOf(format);
     std::string bytes;
     if (Files::Read(path, bytes)) bytes.clear();
-    if (bytes.starts_with(writer.Bytes())) return true;  // Most saves change one file, and waiting for the disk is dear.
+    if (bytes.starts_with(writer.Bytes()))
+        return true;  // Most saves change one file, and waiting for the disk is dear.
     bytes.replace(0, writer.Bytes().size(), writer.Bytes());  // A file never shrinks: a longer one keeps its tail.
 
     const std::error_code error = Files::Replace(path, bytes);

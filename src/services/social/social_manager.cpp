@@ -86,7 +86,8 @@ void GooglePlayGameManager::OnStart() {
     if (!services) return;
     services->Initialise({.requiresSocialProfile = false, .debugLog = true});
     services->Activate();
-    services->SignIn([](bool success) { Log::Info("{}", success ? "Success!" : "The sign-in to game services failed."); });
+    services->SignIn(
+        [](bool success) { Log::Info("{}", success ? "Success!" : "The sign-in to game services failed."); });
 }
 
 }  // namespace tide
