@@ -16,7 +16,10 @@ constexpr float kKnee = -0.4f;
 constexpr float kAnkle = -0.82f;
 constexpr float kElbow = -0.255f;
 constexpr float kWrist = -0.485f;
-constexpr float kArmRoot = 0.1f;  // Inside the trunk.
+constexpr float kShoulderRadius = 0.046f;
+
+// Degrees that the arms stand off the body in Prefabs/Figure/Arm.
+constexpr float kArmSpread = 35;
 
 constexpr float kTrimWidth = 0.02f;
 // Skin goes this far up under a hem, and no further.
@@ -43,16 +46,16 @@ Paint Trimmed(Vec3 color, Vec3 trim, float hem) {
     return [=](float y, float) { return y < hem + kTrimWidth ? trim : color; };
 }
 
-Outline Thickened(Outline outline, float factor, float slack = 0) {
+Outline Thickened(Outline outline, float factor) {
     for (Slice& slice : outline.slices) {
-        slice.width = slice.width * factor + slack;
-        slice.depth = slice.depth * factor + slack;
+        slice.width *= factor;
+        slice.depth *= factor;
     }
     return outline;
 }
 
 Slice Pelvis(const Look& look) {
-    return {0, 0.151f + look.build.hips + (look.build.limbs - 1) * 0.04f, 0.1f + look.build.hips * 0.6f, -0.006f};
+    return {0, 0.154f + look.build.hips + (look.build.limbs - 1) * 0.06f, 0.1f + look.build.hips * 0.6f, -0.006f};
 }
 
 Outline TrunkOutline(const Look& look) {
@@ -61,7 +64,7 @@ Outline TrunkOutline(const Look& look) {
     const float slack = look.top.slack;
     const float neck = 0.044f * (1 + b.limbs) / 2;
     return {{
-        {kShirtHem, pelvis.width + 0.009f + slack * 0.4f, pelvis.depth + 0.009f + b.belly * 0.3f,
+        {kShirtHem, pelvis.width + 0.007f + slack * 0.4f, pelvis.depth + 0.009f + b.belly * 0.3f,
          -0.004f + b.belly * 0.3f},
         {0.07f, 0.137f + (b.hips + b.waist) * 0.55f + slack, 0.096f + b.waist * 0.3f + b.belly * 0.5f + slack * 0.5f,
          b.belly * 0.5f},
@@ -71,8 +74,8 @@ Outline TrunkOutline(const Look& look) {
          0.089f + b.waist * 0.35f + b.belly * 0.25f + slack * 0.5f, 0.004f + b.belly * 0.25f},
         {0.295f, 0.132f + b.shoulders * 0.9f, 0.094f + b.shoulders * 0.35f + b.bust * 0.5f, 0.003f + b.bust * 0.5f},
         {0.365f, 0.139f + b.shoulders, 0.084f + b.shoulders * 0.35f, -0.002f},
-        {0.41f, 0.128f + b.shoulders, 0.066f + b.shoulders * 0.25f, -0.006f},
-        {0.436f, 0.098f + b.shoulders * 0.8f, 0.056f + b.shoulders * 0.2f, -0.007f},
+        {0.41f, 0.134f + b.shoulders, 0.066f + b.shoulders * 0.25f, -0.006f},
+        {0.436f, 0.104f + b.shoulders * 0.8f, 0.056f + b.shoulders * 0.2f, -0.007f},
         {0.452f, neck + 0.024f, neck + 0.008f, -0.007f},
         {0.466f, neck + 0.004f, neck + 0.002f, -0.006f},
         {kHighCollar, neck, neck, -0.005f},
@@ -124,7 +127,7 @@ Outline LegOutline() {
 
 // One leg of the shorts, which above the crotch widens into its half of the pelvis.
 void ShapeShortsLeg(SkinBuilder& skin, const Look& look, const Outline& leg) {
-    constexpr int kSideCount = 16;
+    constexpr int kSideCount = 18;  // One of them faces squarely outward.
     constexpr float kSeam = kLegSpacing + 0.012f;  // The halves overlap, or a stride would part them.
     const float hem = -look.bottom.length;
     const Slice pelvis = Pelvis(look);
@@ -137,8 +140,12 @@ void ShapeShortsLeg(SkinBuilder& skin, const Look& look, const Outline& leg) {
         mixed.x = std::min(mixed.x, kSeam);
         return mixed;
     };
-    skin.Loft(leg.RingHeights({hem, hem + kTrimWidth, leg.slices.back().y}), kSideCount, point,
-              Trimmed(look.bottom.color.Rgb(), look.bottom.trim.Rgb(), hem));
+    const Paint cloth = Trimmed(look.bottom.color.Rgb(), look.bottom.trim.Rgb(), hem);
+    const auto paint = [&](float y, float angle) {
+        const bool isOuterSeam = std::abs(angle + kPi / 2) < kPi / kSideCount;
+        return look.sideStripe && isOuterSeam ? look.bottom.trim.Rgb() : cloth(y, angle);
+    };
+    skin.Loft(leg.RingHeights({hem, hem + kTrimWidth, leg.slices.back().y}), kSideCount, point, paint);
 
     // Lit as one round garment, with no crease down the seam.
     const float legTop = skin.brush.frame[3].y;
@@ -153,13 +160,9 @@ void ShapeShortsLeg(SkinBuilder& skin, const Look& look, const Outline& leg) {
 void ShapeLeg(SkinBuilder& skin, const Look& look, Side side) {
     const float hem = -look.bottom.length;
     const Outline leg = Thickened(LegOutline(), look.build.limbs);
-    Outline cloth = Thickened(leg, 1, 0.002f);
+    Outline cloth = Thickened(leg, 1.03f);
     // Loose shorts hang straight instead of following the thigh in.
-    for (Slice& slice : cloth.slices) {
-        const float slack = look.bottom.slack * std::clamp(-slice.y / 0.25f, 0.0f, 1.4f);
-        slice.width += slack;
-        slice.depth += slack;
-    }
+    for (Slice& slice : cloth.slices) slice.Widen(look.bottom.slack * 1.4f * SmoothStep(-0.08f, -0.36f, slice.y));
     skin.Begin(Joint::Thigh, side);
     ShapeShortsLeg(skin, look, cloth);
     skin.Loft(leg, {kAnkle, hem + kTuck}, 10, Plain(look.skin.Rgb()));
@@ -193,47 +196,49 @@ void ShapeShoe(SkinBuilder& skin, const Look& look, Side side) {
     skin.Tie(Joint::Ankle);
 }
 
+// The arm ends in a ball about its joint, and the shoulder slopes down from the neck into the same ball. However the
+// arm is turned the two meet smoothly, where one skin stretched between them would be wrung thin.
+void ShapeShoulder(SkinBuilder& skin, const Look& look, Side side, Vec3 color) {
+    const float radius = kShoulderRadius * look.build.limbs;
+    const float toNeck = 0.115f + look.build.shoulders;
+    skin.Begin(Joint::Arm, side, Turned(kArmSpread, kForward));
+    skin.Tube({{{-radius * 0.6f, -radius * 0.15f, 0}, radius * 0.7f},
+               {{}, radius},
+               {{toNeck * 0.45f, 0.013f, 0}, radius * 1.02f, radius * 0.95f},
+               {{toNeck, 0.036f, 0}, 0.036f, 0.034f}},
+              1, 10, Plain(color), kForward);
+    skin.Tie(Joint::Collar);
+}
+
 void ShapeArm(SkinBuilder& skin, const Look& look, Side side) {
     constexpr int kSideCount = 10;
-    const Outline outline{{{kWrist, 0.018f, 0.022f},
-                           {-0.44f, 0.022f, 0.025f},
-                           {-0.34f, 0.033f, 0.035f},
-                           {-0.285f, 0.033f, 0.035f},
-                           {kElbow, 0.032f, 0.034f, -0.002f},
-                           {-0.225f, 0.034f, 0.035f},
-                           {-0.15f, 0.038f, 0.041f},
-                           {-0.05f, 0.044f, 0.047f},
-                           {-0.02f, 0.044f, 0.049f},
-                           {0.005f, 0.042f, 0.049f},
-                           {0.03f, 0.039f, 0.047f},
-                           {0.06f, 0.033f, 0.042f},
-                           {kArmRoot, 0.02f, 0.028f}}};
+    Outline outline{{{kWrist, 0.018f, 0.022f},
+                     {-0.44f, 0.022f, 0.025f},
+                     {-0.34f, 0.033f, 0.035f},
+                     {-0.285f, 0.033f, 0.035f},
+                     {kElbow, 0.033f, 0.035f, -0.002f},
+                     {-0.225f, 0.034f, 0.035f},
+                     {-0.15f, 0.039f, 0.041f},
+                     {-0.05f, 0.045f, 0.046f}}};
+    for (float angle : {0.0f, 30.0f, 60.0f, 90.0f}) {
+        const float radius = kShoulderRadius * CosDegrees(angle);
+        outline.slices.push_back({kShoulderRadius * look.build.limbs * SinDegrees(angle), radius, radius});
+    }
     const Outline arm = Thickened(outline, look.build.limbs);
+    const float top = arm.slices.back().y;
     const float hem = std::max(-look.top.length, kWrist + kTuck);
-
-    // Above the joint the arm curves in towards the neck, and so makes the slope of the shoulder.
-    const auto loft = [&](const Outline& shape, const std::vector<float>& cuts, const Paint& paint) {
-        const auto point = [&](float y, float angle) {
-            return AroundAxis(-48 * SmoothStep(-0.05f, 0.05f, y), kForward) * shape.At(y).At(angle);
-        };
-        skin.Loft(shape.RingHeights(cuts), kSideCount, point, paint);
-    };
+    const bool hasSleeves = hem < 0;
 
     skin.Begin(Joint::Arm, side);
-    if (hem < 0) {
+    if (hasSleeves) {
         Outline sleeve = arm;
-        for (Slice& slice : sleeve.slices) {
-            const float slack = (0.002f + look.top.slack * 0.6f) * SmoothStep(0.02f, -0.12f, slice.y);
-            slice.width += slack;
-            slice.depth += slack;
-        }
-        loft(sleeve, {hem, hem + kTrimWidth, kArmRoot}, Trimmed(look.sleeves.Rgb(), look.top.trim.Rgb(), hem));
+        for (Slice& slice : sleeve.slices) slice.Widen((0.002f + look.top.slack * 0.6f) * SmoothStep(0, -0.12f, slice.y));
+        skin.Loft(sleeve, {hem, hem + kTrimWidth, top}, kSideCount, Trimmed(look.sleeves.Rgb(), look.top.trim.Rgb(), hem));
         skin.CloseBelow(sleeve.At(hem), kSideCount, look.top.trim.Rgb());
     }
-    loft(arm, {kWrist, hem < 0 ? hem + kTuck : kArmRoot}, Plain(look.skin.Rgb()));
-    skin.Tie(
-        Joint::Collar,
-        {{Joint::Arm, 0.05f, -0.05f}, {Joint::Elbow, kElbow + 0.035f, kElbow - 0.035f}, {Joint::Wrist, -0.43f, -0.5f}});
+    skin.Loft(arm, {kWrist, hasSleeves ? hem + kTuck : top}, kSideCount, Plain(look.skin.Rgb()));
+    skin.Tie(Joint::Arm, {{Joint::Elbow, kElbow + 0.035f, kElbow - 0.035f}, {Joint::Wrist, -0.42f, -0.5f}});
+    ShapeShoulder(skin, look, side, (hasSleeves ? look.sleeves : look.skin).Rgb());
 }
 
 }  // namespace
@@ -253,16 +258,13 @@ void ShapeTank(SkinBuilder& skin, const Look& look) {
     constexpr Vec3 kSteel = Color::FromHex(0xC9D3DC).Rgb();
     constexpr float kRadius = 0.075f;
     const Outline trunk = TrunkOutline(look);
-    const Vec3 foot(0, 0.05f, trunk.At(0.3f).At(kPi).z - kRadius);
+    const Vec3 foot(0, -0.01f, trunk.At(0.3f).At(kPi).z - kRadius);
 
     skin.Begin(Joint::Hips);
-    const std::vector<Vec2> bottle = {{0, 0},           {0.055f, 0.008f}, {kRadius, 0.04f}, {kRadius, 0.11f},
-                                      {kRadius, 0.14f}, {kRadius, 0.25f}, {kRadius, 0.28f}, {kRadius, 0.33f},
-                                      {0.06f, 0.375f},  {0.018f, 0.4f}};
-    const auto banded = [&](float row, float) { return row < 2 || int(row) == 3 || int(row) == 5 ? kWebbing : kPaint; };
+    const std::vector<Vec2> bottle = {{0, 0}, {0.055f, 0.008f}, {kRadius, 0.04f}, {kRadius, 0.2f}, {kRadius, 0.225f}, {kRadius, 0.29f}, {0.06f, 0.335f}, {0.018f, 0.36f}};
+    const auto banded = [&](float row, float) { return row < 2 || int(row) == 3 ? kWebbing : kPaint; };
     skin.Lathe(foot, bottle, 14, banded, Facets::Smooth);
-    skin.Lathe(foot, {{0.016f, 0.395f}, {0.016f, 0.425f}, {0.028f, 0.43f}, {0.028f, 0.45f}, {0, 0.455f}}, 8,
-               Plain(kSteel));
+    skin.Lathe(foot, {{0.016f, 0.355f}, {0.016f, 0.38f}, {0.028f, 0.385f}, {0.028f, 0.4f}, {0, 0.405f}}, 8, Plain(kSteel));
     for (float x : {-1.0f, 1.0f}) {
         const auto strap = [&](float y, float angle) {
             return Knot{trunk.At(y).At(angle * x) * Vec3(1.04f, 1, 1.06f), 0.017f, 0.006f};

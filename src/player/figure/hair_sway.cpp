@@ -8,9 +8,9 @@ namespace tide {
 namespace {
 
 // Accelerations: for each metre from its rest, each m/s through the air, each m/s against the head, and its weight.
-constexpr float kStiffness = 70;
-constexpr float kAirDrag = 2;
-constexpr float kDamping = 7;
+constexpr float kStiffness = 45;
+constexpr float kAirDrag = 2.4f;
+constexpr float kDamping = 4;
 constexpr float kWeight = 7;
 // A head that moves further than this in one frame has been put somewhere else.
 constexpr float kLeap = 0.5f;

@@ -38,8 +38,8 @@ void ShapeHand(SkinBuilder& skin, const Look& look, Side side, bool isFist) {
                         {-0.045f, 0.016f, 0.036f, 0.001f},
                         {-0.02f, 0.018f, 0.028f, 0.001f},
                         {0, 0.018f, 0.0225f},
-                        {0.02f, 0.014f, 0.017f}}};
-    skin.Loft(palm, {-0.088f, 0.02f}, 10, Plain(color));
+                        {0.012f, 0.011f, 0.014f}}};
+    skin.Loft(palm, {-0.088f, 0.012f}, 10, Plain(color));
     for (const Finger& finger : kFingers) ShapeFinger(skin, finger, isFist ? 95 : 0, color);
     if (isFist) {
         skin.Tie(Joint::Wrist);

@@ -27,10 +27,10 @@ Vec3 OnTiltedSkull(float angle, float polar, float lift, float tilt) {
     return OnSkull(angle * kRadiansToDegrees, polar * (1 - tilt / 90 * std::cos(angle)), lift);
 }
 
-void Strap(SkinBuilder& skin, float polar, float width, float tilt, Vec3 color) {
+void Strap(SkinBuilder& skin, float polar, float width, float tilt, float lift, Vec3 color) {
     const auto point = [&](int ring, float angle) {
         const bool isEdge = ring == 0 || ring == 3;
-        return OnTiltedSkull(angle, polar + (ring < 2 ? width : -width) / 2, isEdge ? 0.005f : 0.034f, tilt);
+        return OnTiltedSkull(angle, polar + (ring < 2 ? width : -width) / 2, isEdge ? 0.005f : lift, tilt);
     };
     skin.Rings(3, 20, point, Plain(color));
 }
@@ -63,7 +63,7 @@ void Flower(SkinBuilder& skin, Vec3 color) {
 }
 
 void Goggles(SkinBuilder& skin, Vec3 color) {
-    Strap(skin, 64, 7, 24, color);
+    Strap(skin, 64, 7, 24, 0.034f, color);
     for (float azimuth : {-22.0f, 22.0f}) {
         const Vec3 centre = OnSkull(azimuth, 48, 0.036f);
         const MeshBuilder::Scope scope(skin, Compose(centre, Facing(centre), Vec3(1)));
@@ -74,7 +74,7 @@ void Goggles(SkinBuilder& skin, Vec3 color) {
 
 }  // namespace
 
-void BeginOnHead(SkinBuilder& skin) { skin.Begin(Joint::Head, Side::Left, Moved({0, 0.1f, 0.008f}) * Scaled(1.04f)); }
+void BeginOnHead(SkinBuilder& skin) { skin.Begin(Joint::Head, Side::Left, Moved({0, 0.102f, 0.008f}) * Scaled(1.07f)); }
 
 Vec3 OnSkull(float azimuth, float polar, float lift) {
     return (Heading(azimuth) * SinDegrees(polar) + kUp * CosDegrees(polar)) * (kSkullRadii + lift);
@@ -108,7 +108,7 @@ void ShapeHeadwear(SkinBuilder& skin, const Look& look) {
     const Vec3 color = look.accent.Rgb();
     switch (look.headwear) {
         case Headwear::None: break;
-        case Headwear::Band: Strap(skin, 66, 11, 30, color); break;
+        case Headwear::Band: Strap(skin, 64, 13, 30, 0.02f, color); break;
         case Headwear::Flower: Flower(skin, color); break;
         case Headwear::Goggles: Goggles(skin, color); break;
         case Headwear::Cap:

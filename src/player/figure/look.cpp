@@ -32,6 +32,7 @@ void Look::Describe(TypeInfo<Look>& type) {
         .Field("sleeves", &Look::sleeves)
         .Field("highCollar", &Look::highCollar)
         .Field("bottom", &Look::bottom)
+        .Field("sideStripe", &Look::sideStripe)
         .Field("shoes", &Look::shoes);
 }
 

@@ -42,6 +42,7 @@ struct Look {
     Color sleeves;
     bool highCollar = false;
     Garment bottom;
+    bool sideStripe = false;  // Down the legs, in their trim.
     Color shoes;
 };
 

@@ -13,6 +13,10 @@ struct Slice {
     float y = 0, width = 0, depth = 0, forward = 0;
 
     Vec3 At(float angle) const { return {width * std::sin(angle), y, forward + depth * std::cos(angle)}; }
+    void Widen(float by) {
+        width += by;
+        depth += by;
+    }
 };
 
 // Slices from the bottom up, with smooth curves between them.
