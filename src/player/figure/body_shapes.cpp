@@ -127,7 +127,7 @@ Outline LegOutline() {
 
 // One leg of the shorts, which above the crotch widens into its half of the pelvis.
 void ShapeShortsLeg(SkinBuilder& skin, const Look& look, const Outline& leg) {
-    constexpr int kSideCount = 18;  // One of them faces squarely outward.
+    constexpr int kSideCount = 18;                 // One of them faces squarely outward.
     constexpr float kSeam = kLegSpacing + 0.012f;  // The halves overlap, or a stride would part them.
     const float hem = -look.bottom.length;
     const Slice pelvis = Pelvis(look);
@@ -232,8 +232,10 @@ void ShapeArm(SkinBuilder& skin, const Look& look, Side side) {
     skin.Begin(Joint::Arm, side);
     if (hasSleeves) {
         Outline sleeve = arm;
-        for (Slice& slice : sleeve.slices) slice.Widen((0.002f + look.top.slack * 0.6f) * SmoothStep(0, -0.12f, slice.y));
-        skin.Loft(sleeve, {hem, hem + kTrimWidth, top}, kSideCount, Trimmed(look.sleeves.Rgb(), look.top.trim.Rgb(), hem));
+        for (Slice& slice : sleeve.slices)
+            slice.Widen((0.002f + look.top.slack * 0.6f) * SmoothStep(0, -0.12f, slice.y));
+        skin.Loft(sleeve, {hem, hem + kTrimWidth, top}, kSideCount,
+                  Trimmed(look.sleeves.Rgb(), look.top.trim.Rgb(), hem));
         skin.CloseBelow(sleeve.At(hem), kSideCount, look.top.trim.Rgb());
     }
     skin.Loft(arm, {kWrist, hasSleeves ? hem + kTuck : top}, kSideCount, Plain(look.skin.Rgb()));
@@ -261,10 +263,13 @@ void ShapeTank(SkinBuilder& skin, const Look& look) {
     const Vec3 foot(0, -0.01f, trunk.At(0.3f).At(kPi).z - kRadius);
 
     skin.Begin(Joint::Hips);
-    const std::vector<Vec2> bottle = {{0, 0}, {0.055f, 0.008f}, {kRadius, 0.04f}, {kRadius, 0.2f}, {kRadius, 0.225f}, {kRadius, 0.29f}, {0.06f, 0.335f}, {0.018f, 0.36f}};
+    const std::vector<Vec2> bottle = {{0, 0},          {0.055f, 0.008f},  {kRadius, 0.04f},
+                                      {kRadius, 0.2f}, {kRadius, 0.225f}, {kRadius, 0.29f},
+                                      {0.06f, 0.335f}, {0.018f, 0.36f}};
     const auto banded = [&](float row, float) { return row < 2 || int(row) == 3 ? kWebbing : kPaint; };
     skin.Lathe(foot, bottle, 14, banded, Facets::Smooth);
-    skin.Lathe(foot, {{0.016f, 0.355f}, {0.016f, 0.38f}, {0.028f, 0.385f}, {0.028f, 0.4f}, {0, 0.405f}}, 8, Plain(kSteel));
+    skin.Lathe(foot, {{0.016f, 0.355f}, {0.016f, 0.38f}, {0.028f, 0.385f}, {0.028f, 0.4f}, {0, 0.405f}}, 8,
+               Plain(kSteel));
     for (float x : {-1.0f, 1.0f}) {
         const auto strap = [&](float y, float angle) {
             return Knot{trunk.At(y).At(angle * x) * Vec3(1.04f, 1, 1.06f), 0.017f, 0.006f};
