@@ -2,6 +2,7 @@
 
 #include "engine/device/device.h"
 #include "engine/gui/sprite.h"
+#include "engine/physics/colliders.h"
 #include "engine/scene/world.h"
 
 namespace tide {
@@ -10,7 +11,13 @@ void TouchArea::Describe(TypeInfo<TouchArea>& type) {
     type.Field("wholeScreen", &TouchArea::wholeScreen).Field("margin", &TouchArea::margin);
 }
 
-Rect TouchArea::LocalBox() const { return Owner().Need<Sprite>().Bounds(); }
+Rect TouchArea::LocalBox() const {
+    if (const BoxCollider* box = Owner().Get<BoxCollider>()) {
+        const Vec3 corner = box->Centre() - box->Size() / 2.0f;
+        return {corner.x, corner.y, box->Size().x, box->Size().y};
+    }
+    return Owner().Need<Sprite>().Bounds();
+}
 
 Rect TouchArea::ScreenRect() const {
     const Vec2 screen = GetSystem<Device>().ScreenSize();
