@@ -67,8 +67,21 @@ public:
     bool GameCamera = false;
 
 private:
-    // The templates are prefabs, so that a scene builds only the character it shows.
-    std::array<std::string, charaMaxNum> charaModels;  // An empty one is "Characters/pc" and its number.
+    using Template = std::string CharacterModelManager::*;
+    static const std::array<Template, charaMaxNum> kTemplates;
+
+    template <class Visitor>
+    void ForEachChara(Visitor visit) {
+        for (int index = 0; index < charaNowNum; ++index) {
+            if (Player2* chara = FindChara(index)) visit(*chara);
+        }
+    }
+
+    // The templates are prefabs, so that a scene builds only the character it shows. One that the scene leaves empty
+    // is "Characters/pc" and its number.
+    std::string charaModel00, charaModel01, charaModel02, charaModel03, charaModel04, charaModel05, charaModel06,
+        charaModel07, charaModel08, charaModel09, charaModel10, charaModel11, charaModel12, charaModel13, charaModel14,
+        charaModel15;
     Handle<SceneObject> lightObj;
 
     int charaNowNum = 0;

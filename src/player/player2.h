@@ -213,16 +213,18 @@ private:
     enum class pushState { Run, Push, ToRun };
     // m_particle0 to m_particle3.
     enum class Splash { Strokes, Treading, Bubbles, Steps, None };
+    enum class RideKind { SteppingStone, FallingRock, FloorSwitch, FallingTile };
     // What one downward ray ahead found.
     struct Sounding {
         SceneObject* point = nullptr;  // The best check point,
-        float pointTop = 0;            // and its height.
+        float pointTop = 0;            // and the height of its top.
         std::optional<float> stoneTop;
         bool exit = false;
     };
 
-    static constexpr float kBlockSize = 1.15f;
     static constexpr float kWadingDepth = -0.2f;
+    static constexpr float kNoGround = -10;  // Rays take nothing lower for ground.
+    static constexpr std::string_view kStoneTag = "StoneGimic";
 
     // player2.cpp
     void EnterStage();
@@ -239,12 +241,14 @@ private:
     RayHits GroundBelow(Vec3 from) const;
 
     // player_looks.cpp
+    void SetUpLooks();
     void LoadTextures();
+    std::shared_ptr<const Texture> FindTexture(std::string_view suffix) const;
     void FitMenuCamera();
     void ShowPushHands(bool shown);
     void LogAnim(std::string_view parameter) const;
     void PlayOnly(Splash splash);
-    void UpdateSounds();
+    void UpdateSwimSounds();
     void UpdateStepSounds();
     bool SoundAtPeak(std::string_view curve, std::string_view high, std::string_view low, bool& played);
 
@@ -254,6 +258,8 @@ private:
     float WaterFactor() const;
     float DriveFactor() const;
     void Drive(Vec3 velocity);
+    Vec3 Forwards(float rate) const;
+    Vec3 Backwards(float rate) const;
     bool ShowsRunning() const;
     void AnimateBackWalk();
     void AnimateRun();
@@ -268,9 +274,11 @@ private:
     void SwimStart_UnderWater();
     void WadeIn();
     void UpdateSurfaceSwim();
-    void WadeOut();
-    void StandUpInWater();
+    void FinishWadingOut();
+    void EnterWater(swimState way);
+    void LeaveWater(swimState way);
     void SetTreadingWater(bool treading);
+    bool FollowRunRate();
     void HoldAtSurface();
     void UpdateDiveState(float clearance);
     void ShowTankIfSelected();
@@ -288,7 +296,8 @@ private:
     void Gimic100_Update();
     void Gimic100_Set(SceneObject& obj, float time);
     void UpdateRide();
-    void StartRide(std::string_view kind);
+    std::optional<RideKind> ProbeRide();
+    void StartRide(RideKind kind);
     void PressFloorSwitch();
 
     // player_stones.cpp
@@ -301,7 +310,6 @@ private:
     void UpdatePush();
 
     // player_contacts.cpp
-    void Touch(SceneObject& other);
     void BeginStumble();
     void EndLandStumble();
     Routine StumbleAnim();
@@ -315,7 +323,7 @@ private:
     void NoticePoint(SceneObject& point, float top, Sounding& sounding);
     void Remember(SceneObject& point, const PointName& name);
     void OfferPoint(const PointName& name);
-    void OfferPanel();
+    void Offer(checkAnimState kind);
     void UpdateCheckUnderWater();
     void UpdateCheckTimers();
     bool ActionHasLasted(float seconds);
@@ -329,6 +337,8 @@ private:
 
     // player_action.cpp
     void StartAction(std::string_view parameter, std::string_view state);
+    void StartItemUse();
+    void StartRoll();
     void StartClimb();
     void StartDive();
     void StartJump();
@@ -336,11 +346,15 @@ private:
 
     // player_camera.cpp
     void CameraUpdate();
+    Vec3 CameraBase() const;
     void PlaceStartCamera(Vec3 base);
     void PlaceUnderWaterCamera(Vec3 base);
     void PlaceFollowCamera(Vec3 base);
     void PlaceFlagCatchCamera();
     void UpdateCameraCollision();
+    void UpdateCameraDistance(Vec3 backward);
+    void UpdateCameraSwing(Vec3 left);
+    float ClearanceFromCamera(float turn, float along, float up, Vec3 direction) const;
     void UpdateResultCamera();
     void BeginResultMove();
 
@@ -408,6 +422,7 @@ private:
     float mSwimVal = 0;
     float mUnderWaterYpos = 0.4f;  // The sea bed's height, eased.
     diveState mDiveState = diveState::Swim;
+    bool mCameUp = false;  // Back from an underwater scene.
 
     // The ground.
     float mHitYpos = 0.4f;                 // The highest ground round the hip.

@@ -1,0 +1,65 @@
+#include "player/camera_framing.h"
+
+#include "engine/physics/colliders.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/world.h"
+
+namespace tide {
+namespace {
+
+constexpr float kRadius = 0.28f;  // Keeps the corners of the near plane out of a wall.
+constexpr float kSightLift = 0.1f;
+constexpr float kOverheadLift = 1.4f;  // Above the focus, when there is no room at all behind.
+constexpr float kSteepestPitch = 80;
+// The share of the way made up in a second: it dodges a wall at once, and drifts back.
+constexpr float kDodgeRate = 24, kReturnRate = 4;
+
+}  // namespace
+
+void CameraFraming::Describe(TypeInfo<CameraFraming>& type) {
+    type.Field("focusHeight", &CameraFraming::focusHeight).Field("nearest", &CameraFraming::nearest);
+}
+
+void CameraFraming::Undo() {
+    // Unless a puzzle's camera has placed it since.
+    if (Owner().LocalRotation() == mFramedRotation) Owner().SetLocalRotation(mRuledRotation);
+}
+
+void CameraFraming::Apply(Vec3 subject) {
+    SceneObject& camera = Owner();
+    const Vec3 offset = camera.Position() - subject, angles = camera.LocalEuler();
+    const Vec3 back = -Heading(YawOf(camera.Forward()));
+
+    const float clear = ClearDistance(subject, back, std::max(glm::dot(offset, back), nearest), offset.y);
+    const float before = mDistance.value_or(clear);
+    const float distance = Lerp(before, clear, (clear < before ? kDodgeRate : kReturnRate) * FrameTime());
+    mDistance = distance;
+
+    const Vec3 below = subject + back * distance;
+    const float cramped = Clamp01(1 - distance / nearest);
+    const float height = ClearHeight(below, Lerp(offset.y, std::max(offset.y, focusHeight + kOverheadLift), cramped));
+    const float pitch = std::min(std::atan2(height - focusHeight, distance) * kRadiansToDegrees, kSteepestPitch);
+
+    mRuledRotation = camera.LocalRotation();
+    camera.SetPosition(below + kUp * height);
+    if (pitch > AngleBetween(0, angles.x)) camera.SetLocalEuler({pitch, angles.y, angles.z});
+    mFramedRotation = camera.LocalRotation();
+}
+
+float CameraFraming::ClearDistance(Vec3 subject, Vec3 back, float distance, float height) const {
+    const float eye = focusHeight + kSightLift;
+    const Capsule ball{subject + kUp * (eye - kRadius), kRadius, 2 * kRadius};
+    const Vec3 way = back * distance + kUp * (height - eye);
+    const std::optional<RayHit> hit = GetSystem<Physics>().Sweep(ball, way, Layer::Ground);
+    return hit ? distance * hit->distance / glm::length(way) : distance;
+}
+
+float CameraFraming::ClearHeight(Vec3 below, float height) const {
+    const Ray up{below + kUp * focusHeight, kUp};
+    for (const RayHit& hit : GetSystem<Physics>().CastRayAll(up, Layer::Ground, kOverheadLift + kRadius)) {
+        if (!hit.collider->IsTrigger()) return std::min(height, focusHeight + hit.distance - kRadius);
+    }
+    return height;
+}
+
+}  // namespace tide
