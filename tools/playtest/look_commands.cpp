@@ -1,9 +1,9 @@
+#include "core/game/game.h"
 #include "engine/animation/animator.h"
 #include "engine/gui/button.h"
 #include "engine/gui/gui.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
-#include "engine/scene/world.h"
 #include "playtest/playtester.h"
 
 namespace tide {
@@ -15,7 +15,21 @@ Reply State(Playtester& tester, const Arguments&) {
                         {"scene", world.SceneName()},
                         {"timeScale", world.TimeScale()},
                         {"errors", Log::ErrorCount()}};
+    if (const Game* game = world.FindByType<Game>()) {
+        Json items = Json::List();
+        for (int slot = 0; slot < kItemSlotCount; ++slot) items.Append(game->ItemNumberGet(slot));
+        state.insert(state.end(), {{"stage", game->StageNo},
+                                   {"diveMode", game->DiveMode},
+                                   {"items", items},
+                                   {"selected", game->touchItemNumber}});
+    }
     return state;
+}
+
+Reply Gimmick(Playtester& tester, const Arguments& arguments) {
+    const Game* game = tester.GetWorld().FindByType<Game>();
+    if (!game) return Reply::Failure("there is no game state in this scene");
+    return {{{"value", game->ItemGimicGet(arguments.Whole(0), arguments.Whole(1))}}};
 }
 
 Reply Object(Playtester& tester, const Arguments& arguments) {
@@ -54,9 +68,9 @@ Reply Buttons(Playtester& tester, const Arguments&) {
 }
 
 constexpr Command kCommands[] = {
-    {"state", "", Command::Kind::Look, State},     {"object", "PATH", Command::Kind::Look, Object},
-    {"tree", "", Command::Kind::Look, Tree},       {"tree", "PATH", Command::Kind::Look, Tree},
-    {"buttons", "", Command::Kind::Look, Buttons},
+    {"state", "", Command::Kind::Look, State},       {"gimmick", "G I", Command::Kind::Look, Gimmick},
+    {"object", "PATH", Command::Kind::Look, Object}, {"tree", "", Command::Kind::Look, Tree},
+    {"tree", "PATH", Command::Kind::Look, Tree},     {"buttons", "", Command::Kind::Look, Buttons},
 };
 
 }  // namespace

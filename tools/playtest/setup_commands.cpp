@@ -1,15 +1,57 @@
+#include "core/game/fade.h"
+#include "core/game/game.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/world.h"
 #include "playtest/playtester.h"
+#include "stage/area_info.h"
 
 namespace tide {
 namespace {
 
+constexpr float kLongestFade = 10;  // Seconds.
+
+// Sets the stage number and the dive mode as the player's way into that scene would have.
+void PrepareStage(Game& game, std::string_view scene) {
+    constexpr int kStageCount = 10, kLastStage = 9;
+    constexpr std::string_view kLastOpenSea = "Standard16", kLastHarbour = "Standard17";
+    const auto divesThere = [&](int stage) {
+        return AreaOf(stage).underWaterScene == scene ||
+               (stage == kLastStage && (scene == kLastOpenSea || scene == kLastHarbour));
+    };
+    game.DiveMode = Game::diveModeState::Land;
+    for (int stage = 0; stage < kStageCount; ++stage) {
+        if (AreaOf(stage).landScene == scene) return game.StartStage(stage);
+        if (!divesThere(stage)) continue;
+        if (!divesThere(game.StageNo)) game.StartStage(stage);
+        game.DiveMode = Game::diveModeState::ToUnderWater;
+        game.DiveSceneNo = scene == kLastOpenSea ? 16 : 17;
+        return;
+    }
+}
+
+template <bool pastTutorial>
 Reply Load(Playtester& tester, const Arguments& arguments) {
+    const std::string& scene = arguments.Word(0);
     World& world = tester.GetWorld();
-    if (!world.HasScene(arguments.Word(0))) return Reply::Failure("there is no scene {}", arguments.Word(0));
-    world.LoadSceneNow(arguments.Word(0));
-    tester.Step(90);
+    if (!world.HasScene(scene)) return Reply::Failure("there is no scene {}", scene);
+    Game* game = world.FindByType<Game>();
+    if (!game) return Reply::Failure("there is no game state in this scene");
+    if (pastTutorial) game->SetIsTutorialPlayed(true);
+    PrepareStage(*game, scene);
+
+    const Handle<SceneObject> witness = world.CreateObject("(old scene)");
+    game->LoadNextScene(scene);
+    if (!tester.StepUntil([&] { return !witness; }, kLongestFade)) return Reply::Failure("the scene does not change");
+    tester.Step();
+    Fade& fade = Fade::Need();
+    // A set with no controller of its own has nobody to fade it in.
+    if (!fade.IsFading()) fade.FadeIn();
+    return tester.StepUntil([&] { return !fade.IsCovering(); }, kLongestFade) ? Reply()
+                                                                              : Reply::Failure("it stays dark");
+}
+
+Reply SetGimmick(Playtester&, const Arguments& arguments) {
+    Game::Need().ItemGimicSet(arguments.Whole(0), arguments.Whole(1), arguments.Whole(2));
     return {};
 }
 
@@ -47,7 +89,9 @@ Reply Send(SceneObject& object, const Arguments& arguments) {
 }
 
 constexpr Command kCommands[] = {
-    {"load", "SCENE", Command::Kind::SetUp, Load},
+    {"load", "SCENE", Command::Kind::SetUp, Load<false>},
+    {"start", "SCENE", Command::Kind::SetUp, Load<true>},
+    {"set", "G I VALUE", Command::Kind::SetUp, SetGimmick},
     {"show", "PATH", Command::Kind::SetUp, OnObject<SetShown<true>>},
     {"hide", "PATH", Command::Kind::SetUp, OnObject<SetShown<false>>},
     {"move", "PATH X Y Z", Command::Kind::SetUp, OnObject<Move>},

@@ -39,7 +39,7 @@ void AnalogKey::OnStart() {
 void AnalogKey::OnFrame() {
     if (mTouchFlg) return;
     for (const Touch& touch : GetSystem<Input>().Touches()) {
-        if (IsDown(touch) && IsOnPad(touch)) return Track(touch);
+        if (IsDown(touch) && IsOnPad(touch.position)) return Track(touch);
     }
     movePos = {};
 }
@@ -63,9 +63,15 @@ void AnalogKey::EndTouch() {
 }
 
 // Asked of the GUI, so that a window over the pad shields it.
-bool AnalogKey::IsOnPad(const Touch& touch) const {
-    const tide::TouchArea* target = GetSystem<Gui>().TargetAt(touch.position);
+bool AnalogKey::IsOnPad(Vec2 screenPoint) const {
+    const tide::TouchArea* target = GetSystem<Gui>().TargetAt(screenPoint);
     return target && target->Owner().Tag() == kPadTag;
+}
+
+Vec2 AnalogKey::ScreenPointFor(Vec2 deflection) const {
+    const SceneObject* base = Knob().Parent();
+    if (!base || !GuiCamera) return {};  // Before its first frame.
+    return GuiCamera->WorldToScreen(base->ToWorld({deflection * mMaxMoveRadius, 0}));
 }
 
 void AnalogKey::Track(const Touch& touch) {

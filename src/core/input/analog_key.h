@@ -24,6 +24,9 @@ public:
     Vec2 Position() const;
     float MaxMoveRadius() const { return mMaxMoveRadius; }
     float sqrMaxMoveRadius() const { return mMaxMoveRadius * mMaxMoveRadius; }
+    bool IsOnPad(Vec2 screenPoint) const;
+    // Where a finger gives that deflection.
+    Vec2 ScreenPointFor(Vec2 deflection) const;
 
     // Button handlers. The first catches the first finger that is down, wherever it is.
     void TouchArea(SceneObject& source);
@@ -31,7 +34,6 @@ public:
     void EndTouch();
 
 private:
-    bool IsOnPad(const Touch& touch) const;
     void Track(const Touch& touch);
     Routine UpdateChaseTouchPoint();
     void MoveKnobTo(Vec2 screenPosition);

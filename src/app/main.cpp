@@ -1,0 +1,84 @@
+#include <cstdio>
+#include <random>
+
+#include "app/hud_controls.h"
+#include "app/tidebound.h"
+#include "engine/audio/mixer.h"
+#include "engine/device/frame_clock.h"
+#include "engine/device/input.h"
+#include "engine/device/machine.h"
+#include "engine/device/window.h"
+#include "engine/device/window_events.h"
+#include "engine/render/world_painter.h"
+#include "engine/scene/world.h"
+
+namespace tide {
+namespace {
+
+int GiveUp(std::string_view reason) {
+    fmt::print(stderr, "{} cannot start: {}\n", kGameName, reason);
+    return EXIT_FAILURE;
+}
+
+// The largest picture that leaves some desktop round it. A processor that draws in place of a graphics card keeps
+// up with the smallest only.
+void ChooseScreenSize(DeviceProfile& device, Vec2 display) {
+    constexpr float kShareOfDisplay = 0.9f;
+    if (WorldPainter::IsSoftware()) return;
+    for (const Vec2 size : {Vec2(1280, 720), Vec2(1600, 900), Vec2(1920, 1080)}) {
+        if (size.x > display.x * kShareOfDisplay || size.y > display.y * kShareOfDisplay) break;
+        device.screenWidth = int(size.x);
+        device.screenHeight = int(size.y);
+    }
+}
+
+void RunUntilClosed(World& world, Window& window, WorldPainter& painter) {
+    const Vec2 screen = world.GetSystem<Device>().ScreenSize();
+    WindowEvents events(world.GetSystem<Input>(), HudKeyTargets(world), screen);
+    Mixer mixer;
+    FrameClock clock;
+    bool inFront = true;
+    while (!events.IsClosed()) {
+        const int frames = clock.WaitForFrames();
+        const Vec2 size = window.Size();
+        events.Poll(Letterbox(screen, size), size);
+        const bool wasInFront = std::exchange(inFront, events.IsInFront());
+        if (inFront != wasInFront) world.NotifyApplicationPause(!inFront);
+
+        for (int frame = 0; inFront && frame < frames; ++frame) {
+            events.PressKeys();
+            world.Step();
+        }
+        mixer.Play(world.GetSystem<AudioSystem>().Voices(), !inFront);
+        if (inFront || wasInFront) painter.Draw();
+        painter.Present(int(size.x), int(size.y));
+        window.Swap();
+    }
+}
+
+int Play(const std::vector<std::string>& arguments) {
+    DeviceProfile device = DescribeThisMachine();
+    const bool sizeIsGiven = arguments.size() == 2 && arguments[0] == "--size" && SetScreenSize(device, arguments[1]);
+    if (!arguments.empty() && !sizeIsGiven) return GiveUp("usage: tidebound [--size WxH]");
+
+    std::string error;
+    const std::unique_ptr<Window> window = Window::Open(kGameName, error);
+    if (!window) return GiveUp(error);
+    if (!sizeIsGiven) ChooseScreenSize(device, window->DisplaySize());
+
+    const std::unique_ptr<World> world = CreateGameWorld(device);
+    const std::unique_ptr<WorldPainter> painter = WorldPainter::Create(*world, error);
+    if (!painter) return GiveUp(error);
+    if (!WorldPainter::IsSoftware()) painter->SetQuality(PaintQuality::Best());
+
+    world->GetRandom().Seed(std::random_device()());
+    if (!world->LoadSceneNow(kFirstScene)) return GiveUp("its assets are missing or damaged");
+    window->Show(device.screenWidth, device.screenHeight);
+    RunUntilClosed(*world, *window, *painter);
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace tide
+
+int main(int argc, char** argv) { return tide::Play({argv + 1, argv + argc}); }
