@@ -9,7 +9,7 @@
 
 namespace tide {
 
-// Every record of the player, and the files in which some of them outlive a run. See docs/saves.md.
+// Every record of the player, and the files in which some of them outlive a run. See docs/core.md.
 class SaveData {
 public:
     static constexpr std::string_view SystemDataName = "system.dat";
