@@ -26,8 +26,8 @@ TEST_F(AdvertTest, AVideoRewardsOnlyIfItIsWatchedOut) {
         bool watchedOut, hint, skip;
         int cancels;
     } cases[] = {
-        {Reward::Hint, true, true, false, 0},       {Reward::Hint, false, false, false, 1},
-        {Reward::Skip, true, false, true, 0},       {Reward::Skip, false, false, false, 1},
+        {Reward::Hint, true, true, false, 0},      {Reward::Hint, false, false, false, 1},
+        {Reward::Skip, true, false, true, 0},      {Reward::Skip, false, false, false, 1},
         {Reward::Training, true, false, false, 0}, {Reward::Training, false, false, false, 0},
     };
     Start();  // One run for all: each video must leave the next ready, and no reward behind.
@@ -56,7 +56,9 @@ TEST_F(AdvertTest, AVideoRewardsOnlyIfItIsWatchedOut) {
 }
 
 TEST_F(AdvertTest, TheCardBlocksTheGameAndOutlastsASceneSwitch) {
-    Start("- {name: Corner, position: [-450, 240, -50], Sprite: {sprite: white, size: 60}, Button: {target: /Hud, handler: Hear}}");
+    Start(
+        "- {name: Corner, position: [-450, 240, -50], Sprite: {sprite: white, size: 60}, Button: {target: /Hud, "
+        "handler: Hear}}");
     Tap("Corner");
     ShowVideo(Reward::Training);
     Tap("Corner");

@@ -41,7 +41,9 @@ class SocialTest : public ManagersTest {
 protected:
     ServicesSpy& StartWithSpy(bool signsIn) {
         GetWorld().Components().Add<ServicesSpy>();
-        LoadObjects(fmt::format("- {{name: Services, ServicesSpy: {{signsIn: {}}}, GooglePlayGameManager: {{}}}}", signsIn) + R"(
+        LoadObjects(
+            fmt::format("- {{name: Services, ServicesSpy: {{signsIn: {}}}, GooglePlayGameManager: {{}}}}", signsIn) +
+            R"(
 - name: Social
   SocialManager:
     achievements:
