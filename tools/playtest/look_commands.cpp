@@ -4,6 +4,8 @@
 #include "engine/gui/gui.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
+#include "player/player2.h"
+#include "playtest/pilot.h"
 #include "playtest/playtester.h"
 
 namespace tide {
@@ -22,6 +24,13 @@ Reply State(Playtester& tester, const Arguments&) {
                                    {"diveMode", game->DiveMode},
                                    {"items", items},
                                    {"selected", game->touchItemNumber}});
+    }
+    if (const Player2* player = FindPlayer(world)) {
+        const bool seesPoint = player->CheckState() != Player2::checkState::No;
+        state.insert(state.end(), {{"position", player->Owner().Position()},
+                                   {"yaw", player->Owner().Euler().y},
+                                   {"checkState", player->CheckState()},
+                                   {"point", seesPoint ? player->ObjectName() : ""}});
     }
     return state;
 }
