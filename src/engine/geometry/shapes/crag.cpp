@@ -21,14 +21,19 @@ void AddSlab(MeshBuilder& mesh, const std::vector<Vec3>& sides, const Slab& slab
     const float half = (slab.top - slab.bottom) / 2;
     const auto jittered = [&](Vec3 normal, float by) { return glm::normalize(normal + RandomDirection(random) * by); };
     std::vector<CuttingPlane> planes{{kUp, half}, {kDown, half}}, chips;
+    const float waist = half - std::min(half, kLayerHeight * 0.6f);
     for (Vec3 side : sides) {
-        const float reach = slab.radius * random.Float(0.92f, 1.04f);
-        planes.push_back({jittered(side + kUp * random.Float(-0.04f, 0.16f), 0.1f), reach});
+        const Vec3 out = side * slab.radius * random.Float(0.92f, 1.04f);
+        const auto through = [&](Vec3 normal, float y, float inset) {
+            return CuttingPlane{normal, glm::dot(normal, out + kUp * y) - inset};
+        };
+        // A slab that reaches far down must not narrow on the way.
+        const auto upright = [&](Vec3 normal) { return waist > 0 ? Vec3(normal.x, std::abs(normal.y), normal.z) : normal; };
+        planes.push_back(through(upright(jittered(side + kUp * 0.05f, 0.1f)), waist, 0));
         const Vec3 bevel = jittered(side + kUp, 0.1f), undercut = jittered(side - kUp * 0.7f, 0.2f);
-        const auto reachOf = [&](Vec3 normal, float y) { return glm::dot(normal, side * reach + kUp * y); };
-        chips.push_back({bevel, reachOf(bevel, half) - slab.bevel * random.Float(0.7f, 1.7f)});
-        chips.push_back({jittered(side, 0.42f), reach * 1.03f});
-        if (random.Float() < 0.4f) chips.push_back({undercut, reachOf(undercut, -half) - slab.bevel});
+        planes.push_back(through(bevel, half, slab.bevel * random.Float(0.7f, 1.7f)));
+        chips.push_back(through(upright(jittered(side, 0.42f)), waist, slab.radius * 0.02f));
+        if (random.Float() < 0.4f) chips.push_back(through(undercut, -half, slab.bevel));
     }
     if (mesh.brush.detail >= 1) planes.insert(planes.end(), chips.begin(), chips.end());
     mesh.Hull(Moved(kUp * (slab.bottom + half)), planes, [&](int) { return slab.color * random.Float(0.93f, 1.05f); });

@@ -94,7 +94,7 @@ constexpr ShapeKind kShapes[] = {
     {"Extrude", Extrude},
     {"Star", Star},
     {.name = "Spiral", .build = Spiral, .solid = false},
-    {.name = "Sheet", .build = Sheet, .solid = false},
+    {.name = "Sheet", .build = Sheet, .glow = 0.6f, .solid = false},
     {.name = "Decal", .build = Decal, .solid = false},
 };
 

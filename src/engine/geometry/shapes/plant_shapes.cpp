@@ -7,17 +7,23 @@ constexpr Vec3 kPollen = Hex(0xFFC845), kBloom = Hex(0xFF5A6A);
 
 void AddBloom(Part& part, Vec3 centre, float size, Vec3 color) {
     constexpr int kPetals = 5;
-    const float yaw = part.Roll(0, 360), nod = part.Roll(10, 50);
+    const float yaw = YawOf(centre), nod = part.Roll(15, 45);
     const MeshBuilder::Scope scope(part.mesh, Moved(centre) * Turned(yaw, kUp) * Turned(nod, kRight) * Scaled(size));
     part.mesh.brush.glow = std::max(part.mesh.brush.glow, 0.3f);
     for (int i = 0; i < kPetals; ++i) {
         const float angle = i * kTau / kPetals;
-        const Vec3 left = Around(angle - 0.52f) * 0.8f + kUp * 0.25f,
-                   right = Around(angle + 0.52f) * 0.8f + kUp * 0.25f;
+        const Vec3 left = Around(angle - 0.6f) * 0.8f + kUp * 0.25f,
+                   right = Around(angle + 0.6f) * 0.8f + kUp * 0.25f;
         part.mesh.Leaf({}, left, right, kPollen, color, color);
         if (part.purpose == Purpose::Near)
             part.mesh.Leaf(left, Around(angle) * 1.1f + kUp * 0.2f, right, color, color, color);
     }
+}
+
+void AddStalk(Part& part, Vec3 head, float bloomSize, Vec3 color) {
+    const Vec3 across = Normalized(glm::cross(head, kUp)) * bloomSize * 0.2f;
+    part.mesh.Leaf(-across, across, head, kLeafDark, kLeafDark, kLeaf);
+    AddBloom(part, head, bloomSize, color);
 }
 
 void AddGrass(Part& part, float size, int blades, Vec3 root, Vec3 tip) {
@@ -40,9 +46,7 @@ void Flower(Part& part) {
     const float size = part.fields.Length("size", 0.28f);
     const Swaying swaying(part.mesh, {}, size, size * 0.1f);
     AddGrass(part, size * 0.8f, 5, kLeaf * 0.9f, kLeafLight);
-    const Vec3 head = Vec3(0.15f, 1, 0.1f) * size;
-    part.mesh.Leaf(kRight * -0.012f, kRight * 0.012f, head, kLeaf, kLeaf, kLeaf);
-    AddBloom(part, head, size * 0.25f, part.ColorOr(kWhite));
+    AddStalk(part, Vec3(0.15f, 1, 0.1f) * size, size * 0.25f, part.ColorOr(kWhite));
 }
 
 void Fern(Part& part) {
@@ -58,19 +62,19 @@ void Fern(Part& part) {
                         color * Vec3(0.35f, 0.6f, 0.95f), glm::mix(color, kLeafLight, 0.9f * (1 - age)));
     }
     for (int i = 0; i < blooms; ++i) {
-        const Vec3 out = Around(turn + i * 2.1f) * part.Roll(0.3f, 0.55f);
-        AddBloom(part, (out + kUp * part.Roll(0.7f, 0.9f)) * size, 0.11f, bloom);
+        const Vec3 out = Around(turn + i * 2.1f) * part.Roll(0.4f, 0.65f);
+        AddStalk(part, (out + kUp * part.Roll(0.7f, 0.9f)) * size, 0.13f, bloom);
     }
 }
 
 void Bush(Part& part) {
     const float radius = part.fields.Length("radius", 1);
-    const int lumps = part.fields.Count("lumps", 4, 1), leaves = part.fields.Count("leaves", 14, 0);
+    const int lumps = part.fields.Count("lumps", 4, 1), leaves = part.fields.Count("leaves", 30, 0);
     const int blooms = part.fields.Count("blooms", 0, 0);
     const Vec3 bloom = part.fields.Rgb("bloom", kBloom);
     if (part.purpose == Purpose::Solid) return AddPost(part.mesh, {}, radius * 0.85f, radius * 0.8f);
 
-    const Vec3 color = part.ColorOr(glm::mix(Hex(0x379547), kTurf, part.Roll(0, 0.7f)));
+    const Vec3 color = part.ColorOr(glm::mix(Hex(0x379547), kTurf, part.Roll(0.15f, 0.8f)));
     const float turn = part.Roll(0, kTau);
     for (int i = 0; i < lumps; ++i) {
         const Vec3 centre = i > 0 ? Around(turn + i * kGoldenAngle) * 0.7f + kUp * 0.15f : kUp * 0.45f;

@@ -32,7 +32,7 @@ void AddAntler(Part& part, const Branch& branch) {
     }
 }
 
-void BranchCoral(Part& part) { AddAntler(part, {kDown * 0.1f, kUp, 0.3f, 3, part.mesh.random.Int(0, 1 << 30)}); }
+void BranchCoral(Part& part) { AddAntler(part, {kDown * 0.22f, kUp, 0.33f, 3, part.mesh.random.Int(0, 1 << 30)}); }
 
 void AddFanRib(Part& part, Vec3 root, float angle, float length, int forks) {
     const Vec3 direction{std::sin(angle), std::cos(angle), part.Roll(-0.1f, 0.1f)}, end = root + direction * length;

@@ -6,7 +6,7 @@ namespace {
 
 // The boulder split into cells, each around one of some points, with dark gaps between them.
 void AddCrackedRock(Part& part, Vec3 color, int facets, int pieces) {
-    constexpr float kGap = 0.028f, kGapShade = 0.25f;
+    constexpr float kGap = 0.02f, kGapShade = 0.42f;
     const std::vector<CuttingPlane> whole = RockPlanes(part.mesh.random, facets),
                                     cells = RockPlanes(part.mesh.random, pieces);
     part.mesh.Hull(Scaled(0.8f), whole, [&](int) { return color * kGapShade; });
@@ -64,7 +64,7 @@ void Column(Part& part) {
         const Vec3 tone = color * part.Roll(0.95f, 1.06f);
         const bool jagged = broken && i + 1 == drums;
         const auto point = [&](int ring, float angle) {
-            const float flute = 1 - 0.05f * (1 + std::cos(angle * kFlutes));
+            const float flute = 1.03f - 0.085f * (1 + std::cos(angle * kFlutes));
             const float jag = radius * (0.5f * std::sin(angle + slant) + 0.15f * std::sin(angle * 4)) * girth[ring];
             return base + Around(angle) * (radius * (1.03f - 0.1f * i / drums) * flute * girth[ring]) +
                    kUp * (rise[ring] + (jagged && ring > 1 ? jag : 0));

@@ -64,12 +64,12 @@ void Palm(Part& part) {
 void Tree(Part& part) {
     constexpr int kRoots = 5;
     const float height = part.fields.Length("height", 6), spread = part.fields.Length("spread", height * 0.45f);
-    const int boughs = part.fields.Count("boughs", 4, 0), leaves = part.fields.Count("leaves", 14, 0);
+    const int boughs = part.fields.Count("boughs", 4, 0), leaves = part.fields.Count("leaves", 34, 0);
     const Vec3 bark = part.fields.Rgb("bark", Hex(0x9A7552));
     const float girth = 0.12f + height * 0.04f;
     if (part.purpose == Purpose::Solid) return AddPost(part.mesh, {}, girth * 1.3f, height * 0.6f);
 
-    const Vec3 color = part.ColorOr(glm::mix(Hex(0x379547), kTurf, part.Roll(0.1f, 0.6f)));
+    const Vec3 color = part.ColorOr(glm::mix(Hex(0x379547), kTurf, part.Roll(0.3f, 0.8f)));
     const Vec3 bend = Around(part.Roll(0, kTau)) * girth, fork = bend + kUp * height * 0.5f;
     const Vec3 top = kUp * (height - spread * 0.4f);
     part.mesh.Tube({{kDown * 0.4f, girth * 1.3f},

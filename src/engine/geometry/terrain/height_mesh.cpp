@@ -9,7 +9,7 @@ namespace {
 using Exact = glm::dvec2;  // Products of differences of floats fit.
 
 // Metres by which a flip may move a surface that is to keep its form.
-constexpr double kUnnoticed = 0.012;
+constexpr double kUnnoticed = 0.02;
 
 // Twice the area, and positive where the triangle faces up.
 double Turn(Exact a, Exact b, Exact c) { return (b.y - a.y) * (c.x - a.x) - (b.x - a.x) * (c.y - a.y); }

@@ -6,7 +6,7 @@
 namespace tide {
 namespace {
 
-constexpr float kSkirt = 60;
+constexpr float kSkirt = 60, kSkirtGrid = 18;
 constexpr float kCoarsestGrid = 8;
 constexpr float kLandmarkClearance = 0.1f, kGridClearance = 0.55f;
 // Below this, the bed is only seen through the water's colour.
@@ -24,6 +24,7 @@ public:
 
     HeightMesh Run() {
         for (const Landscape::Landmark& landmark : mLandscape.FormLandmarks()) AddLandmark(landmark);
+        AddSkirt();
         for (float spacing = kCoarsestGrid; spacing >= 1; spacing /= 2) {
             ForEachGridPoint(mArea, spacing, [&](Vec2 point) { Refine(point, spacing); });
         }
@@ -40,13 +41,25 @@ private:
 
     void AddLandmark(const Landscape::Landmark& landmark) {
         const Vec2 point = landmark.position;
-        if (glm::clamp(point, Flat(mArea.min), Flat(mArea.max)) != point) return;
+        if (!IsInArea(point)) return;
         mLast = mMesh.Locate(point, mLast).triangle;
         if (mMesh.Clearance(point, mLast) < kLandmarkClearance) return;
         mOnWall.resize(mMesh.Points().size());
         mOnWall.push_back(landmark.steep);
         mMesh.Insert(OnLandscape(point), mLast);
     }
+
+    // Haze is worked out at the points, so even the skirt needs a few.
+    void AddSkirt() {
+        const Bounds inner{mArea.min - kSkirt + 1.0f, mArea.max + kSkirt - kSkirtGrid / 4};
+        ForEachGridPoint(inner, kSkirtGrid, [&](Vec2 point) {
+            if (IsInArea(point)) return;
+            mLast = mMesh.Locate(point, mLast).triangle;
+            mMesh.Insert(OnLandscape(point), mLast);
+        });
+    }
+
+    bool IsInArea(Vec2 point) const { return glm::clamp(point, Flat(mArea.min), Flat(mArea.max)) == point; }
 
     // A wall is as its rim and foot make it: a point on its face would only crumple it.
     bool IsOnWall(int triangle) const {
@@ -87,7 +100,7 @@ void ForEachGridPoint(const Bounds& area, float spacing, const std::function<voi
     const int columns = int(area.Size().x / spacing) + 1, rows = int(area.Size().z / spacing) + 1;
     for (int row = 0; row < rows; ++row) {
         for (int i = 0; i < columns; ++i) {
-            const Vec2 cell{row % 2 ? columns - i - 0.5f : i, row};
+            const Vec2 cell{row % 2 ? columns - 1 - i : i, row};
             visit(Flat(area.min) + (cell + Vec2{shake.Float(0, 0.2f), shake.Float(0, 0.2f)}) * spacing);
         }
     }

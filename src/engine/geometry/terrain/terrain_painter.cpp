@@ -5,6 +5,7 @@
 #include "engine/geometry/mesh_builder.h"
 #include "engine/geometry/noise.h"
 #include "engine/geometry/terrain/landscape.h"
+#include "engine/geometry/terrain/rock_face.h"
 #include "engine/geometry/terrain/survey.h"
 
 namespace tide {
@@ -12,27 +13,11 @@ namespace {
 
 constexpr float kChunkSize = 16;
 constexpr float kTurfTolerance = 0.14f, kColorTolerance = 0.04f;
+constexpr float kShortestSplit = 1.2f;
 constexpr int kFootprintSides = 6;
 constexpr float kContactShade = 0.4f, kDarkestContact = 0.5f;
-constexpr float kStratumHeight = 1.3f;
-constexpr Vec3 kStrata[] = {{1, 1, 1}, {0.87f, 0.87f, 0.95f}, {1.07f, 1.11f, 1.12f}, {0.94f, 0.92f, 0.94f}};
-// How far turf hangs over the rim of a wall.
-constexpr float kTurfOverhang = 0.22f;
 
 float ShadeReach(const Footprint& footprint) { return 0.35f + footprint.radius * 0.45f; }
-
-// The part of a convex polygon where `level`, which is linear over it, is not negative.
-template <class Level>
-std::vector<Vec3> Where(const std::vector<Vec3>& polygon, Level level) {
-    std::vector<Vec3> kept;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Vec3 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
-        const float before = level(from), after = level(to);
-        if (before >= 0) kept.push_back(from);
-        if ((before >= 0) != (after >= 0)) kept.push_back(glm::mix(from, to, before / (before - after)));
-    }
-    return kept;
-}
 
 class TerrainPainter {
 public:
@@ -49,11 +34,11 @@ public:
             }
         }
         for (Vec2 point : mLandscape.PaintLandmarks()) AddPoint(point, 0.3f);
-        for (float spacing : {3.0f, 1.5f}) {
-            ForEachGridPoint(area, spacing, [&](Vec2 point) {
-                if (IsPaintedWrongly(point)) AddPoint(point, 0.5f);
-            });
-        }
+        ForEachGridPoint(area, 2, [&](Vec2 point) {
+            if (IsPaintedWrongly(point)) AddPoint(point, 0.5f);
+        });
+        // The list grows on the way, so the halves are looked at in their turn.
+        for (int triangle = 0; triangle < int(mSurface.Triangles().size()); ++triangle) SplitWronglyPaintedEdge(triangle);
     }
 
     std::vector<MeshPiece> BuildChunks() {
@@ -65,7 +50,7 @@ public:
                 glm::floor((vertices[a].position + vertices[b].position + vertices[c].position) / (3 * kChunkSize));
             MeshBuilder& chunk = chunks[{int(cell.x), int(cell.z)}];
             if (IsWall(i)) {
-                AddWall(chunk, {vertices[a], vertices[b], vertices[c]});
+                AddRockFace(chunk, {vertices[a], vertices[b], vertices[c]}, mLandscape.Palette());
             } else {
                 AddGround(chunk, {vertices[a], vertices[b], vertices[c]});
             }
@@ -87,21 +72,33 @@ private:
         return spot;
     }
 
-    bool IsPaintedWrongly(Vec2 point) {
+    bool IsPaintedWrongly(Vec2 point, float leniency = 1) {
         const HeightMesh::Spot spot = Locate(point);
         const GroundCover cover = mLandscape.CoverAt(point);
         const float turf = mSurface.Blend(spot, [&](int i) { return mCovers[i].turf; });
         const Vec3 color = mSurface.Blend(spot, [&](int i) { return mCovers[i].color; });
-        return std::abs(turf - cover.turf) > kTurfTolerance || glm::distance(color, cover.color) > kColorTolerance;
+        return std::abs(turf - cover.turf) > kTurfTolerance * leniency || glm::distance(color, cover.color) > kColorTolerance * leniency;
     }
 
-    void AddPoint(Vec2 point, float clearance) {
+    // An edge that holds the ground's form may run right across a path, and would draw a streak of turf over it.
+    void SplitWronglyPaintedEdge(int triangle) {
+        const auto [corners, neighbours] = mSurface.Triangles()[triangle];
+        for (int i = 0; i < 3 && !IsWall(triangle); ++i) {
+            const Vec2 from = Flat(mSurface.Points()[corners[(i + 1) % 3]]), to = Flat(mSurface.Points()[corners[(i + 2) % 3]]);
+            if (neighbours[i] < 0 || IsWall(neighbours[i]) || glm::distance(from, to) < kShortestSplit) continue;
+            mLast = triangle;
+            if (IsPaintedWrongly((from + to) / 2.0f, 2) && AddPoint((from + to) / 2.0f, 0.02f)) return;
+        }
+    }
+
+    bool AddPoint(Vec2 point, float clearance) {
         const HeightMesh::Spot spot = Locate(point);
         const std::vector<Vec3>& points = mSurface.Points();
-        if (glm::clamp(point, Flat(points[0]) + 1.0f, Flat(points[2]) - 1.0f) != point) return;
-        if (IsWall(mLast) || mSurface.Clearance(point, mLast) < clearance) return;
+        if (glm::clamp(point, Flat(points[0]) + 1.0f, Flat(points[2]) - 1.0f) != point) return false;
+        if (IsWall(mLast) || mSurface.Clearance(point, mLast) < clearance) return false;
         mSurface.Insert(Raised(point, mSurface.HeightAt(spot)), mLast, true);
         mCovers.push_back(mLandscape.CoverAt(point));
+        return true;
     }
 
     float LightAt(Vec2 point) const {
@@ -143,29 +140,6 @@ private:
         const auto first = std::uint32_t(chunk.Vertices().size());
         chunk.Vertices().insert(chunk.Vertices().end(), corners.begin(), corners.end());
         chunk.AddTriangle(first, first + 1, first + 2);
-    }
-
-    // Sliced into strata, under a fringe of turf where the rim has any.
-    void AddWall(MeshBuilder& chunk, const std::array<Vertex, 3>& corners) const {
-        const GroundPalette& palette = mLandscape.Palette();
-        chunk.brush.material = {};
-        chunk.brush.grain = 0.8f;
-        const auto [low, high] =
-            std::ranges::minmax(corners, {}, [](const Vertex& corner) { return corner.position.y; });
-        std::vector<Vec3> face{corners[0].position, corners[1].position, corners[2].position};
-        if (high.moss > 0.5f && high.position.y - low.position.y > kTurfOverhang * 3) {
-            const float hem = high.position.y - kTurfOverhang;
-            chunk.Polygon(Where(face, [&](Vec3 p) { return p.y - hem; }), palette.turfHeart.Rgb());
-            face = Where(face, [&](Vec3 p) { return hem - p.y; });
-        }
-        // The strata dip a little, and all that is under the sea is one.
-        const auto stratum = [](Vec3 p) { return (p.y + 0.5f * ValueNoise(Flat(p) * 0.3f)) / kStratumHeight; };
-        const int last = int(stratum(high.position)) + 1;
-        for (int i = std::max(0, int(stratum(low.position)) - 1); i <= std::max(last, 0) && !face.empty(); ++i) {
-            chunk.Polygon(Where(face, [&](Vec3 p) { return i + 1 - stratum(p); }),
-                          palette.rock.Rgb() * kStrata[i % std::size(kStrata)]);
-            face = Where(face, [&](Vec3 p) { return stratum(p) - (i + 1); });
-        }
     }
 
     const Landscape& mLandscape;
