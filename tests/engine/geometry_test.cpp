@@ -131,6 +131,22 @@ TEST_F(GeometryTest, TerrainKeepsLevelsExactAndWallsSteep) {
     EXPECT_NEAR(land.HeightAt(900, 0), land.floor, 0.2f);
 }
 
+TEST_F(GeometryTest, ALowWallHasNoWayUpWhateverItsOutline) {
+    for (const char* region : {"rect: [1, 2, 9, 5], yaw: 17", "circle: [0, 0, 1.2]", "circle: [3, 1, 12], rough: 0.8",
+                               "line: [[0, 0], [8, 1], [9, 9], [2, 7]], width: 1.5",
+                               "outline: [[0, 0], [14, 1], [4, 4], [12, 12], [-3, 9]], rough: 0.5",
+                               "outline: [[0, 0], [14, 1], [4, 4], [12, 12], [-3, 9]], smooth: false"}) {
+        for (float edge : {0.15f, 0.5f}) {
+            Terrain& land = LoadTerrain(fmt::format("{{kind: Plateau, height: -5.85, edge: {}, {}}}", edge, region));
+            ForEachTriangle(*land.Solid(), [&](Vec3 a, Vec3 b, Vec3 c) {
+                if (std::max({a.y, b.y, c.y}) - std::min({a.y, b.y, c.y}) < 0.2f) return;
+                EXPECT_LT(Normalized(glm::cross(b - a, c - a)).y, CosDegrees(47))
+                    << region << " edge " << edge << " at " << a.x << ", " << a.z;
+            });
+        }
+    }
+}
+
 TEST_F(GeometryTest, TerrainIsDrawnAsItCollidesAndWithinItsBudget) {
     Terrain& land = LoadTerrain(kIsland, "- {static: true, position: [6, 0, 5], Model: {footprint: 1}}");
     ForEachTriangle(*land.Solid(), [](Vec3 a, Vec3 b, Vec3 c) { ASSERT_GE(glm::cross(b - a, c - a).y, 0); });
@@ -138,7 +154,10 @@ TEST_F(GeometryTest, TerrainIsDrawnAsItCollidesAndWithinItsBudget) {
     for (const MeshPiece& piece : land.Pieces()) {
         const Mesh& mesh = *piece.mesh;
         triangles += mesh.TriangleCount();
-        for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const auto ground =
+            std::ranges::find(mesh.sections, Shading::Ground, [](auto& s) { return s.material.shading; });
+        ASSERT_NE(ground, mesh.sections.end());
+        for (std::size_t i = ground->firstIndex; i < ground->firstIndex + ground->indexCount; i += 3) {
             Vec3 middle{};
             for (int corner = 0; corner < 3; ++corner)
                 middle += mesh.vertices[mesh.indices[i + corner]].position / 3.0f;

@@ -28,7 +28,9 @@ void AddSlab(MeshBuilder& mesh, const std::vector<Vec3>& sides, const Slab& slab
             return CuttingPlane{normal, glm::dot(normal, out + kUp * y) - inset};
         };
         // A slab that reaches far down must not narrow on the way.
-        const auto upright = [&](Vec3 normal) { return waist > 0 ? Vec3(normal.x, std::abs(normal.y), normal.z) : normal; };
+        const auto upright = [&](Vec3 normal) {
+            return waist > 0 ? Vec3(normal.x, std::abs(normal.y), normal.z) : normal;
+        };
         planes.push_back(through(upright(jittered(side + kUp * 0.05f, 0.1f)), waist, 0));
         const Vec3 bevel = jittered(side + kUp, 0.1f), undercut = jittered(side - kUp * 0.7f, 0.2f);
         planes.push_back(through(bevel, half, slab.bevel * random.Float(0.7f, 1.7f)));

@@ -12,8 +12,7 @@ void AddBloom(Part& part, Vec3 centre, float size, Vec3 color) {
     part.mesh.brush.glow = std::max(part.mesh.brush.glow, 0.3f);
     for (int i = 0; i < kPetals; ++i) {
         const float angle = i * kTau / kPetals;
-        const Vec3 left = Around(angle - 0.6f) * 0.8f + kUp * 0.25f,
-                   right = Around(angle + 0.6f) * 0.8f + kUp * 0.25f;
+        const Vec3 left = Around(angle - 0.6f) * 0.8f + kUp * 0.25f, right = Around(angle + 0.6f) * 0.8f + kUp * 0.25f;
         part.mesh.Leaf({}, left, right, kPollen, color, color);
         if (part.purpose == Purpose::Near)
             part.mesh.Leaf(left, Around(angle) * 1.1f + kUp * 0.2f, right, color, color, color);

@@ -79,8 +79,9 @@ void AddRockFace(MeshBuilder& mesh, const std::array<Vertex, 3>& corners, const 
     const float bottom = low.position.y, top = high.position.y;
     const Face face{corners[0].position, corners[1].position, corners[2].position};
     const bool fringed = high.moss > 0.5f && top > bottom;
-    AddStrata(mesh, fringed ? AddFringe(mesh, face, (bottom + top) / 2, palette.turfHeart.Rgb()) : face, palette.rock.Rgb());
-    AddOutcrop(mesh, face, bottom, top, palette.rock.Rgb());
+    AddStrata(mesh, fringed ? AddFringe(mesh, face, (bottom + top) / 2, palette.turfHeart.Rgb()) : face,
+              palette.rock.Rgb());
+    if (mesh.brush.detail >= 1) AddOutcrop(mesh, face, bottom, top, palette.rock.Rgb());
 }
 
 }  // namespace tide

@@ -14,7 +14,6 @@ namespace {
 constexpr float kChunkSize = 16;
 constexpr float kTurfTolerance = 0.14f, kColorTolerance = 0.04f;
 constexpr float kShortestSplit = 1.2f;
-constexpr int kFootprintSides = 6;
 constexpr float kContactShade = 0.4f, kDarkestContact = 0.5f;
 
 float ShadeReach(const Footprint& footprint) { return 0.35f + footprint.radius * 0.45f; }
@@ -28,9 +27,10 @@ public:
 
     void AddPaintPoints(const Bounds& area) {
         for (const Footprint& footprint : mFootprints) {
-            for (int i = 0; i < kFootprintSides * 2; ++i) {
+            const int sides = footprint.radius < 1 ? 4 : 7;
+            for (int i = 0; i < sides * 2; ++i) {
                 const float radius = footprint.radius + (i % 2 ? ShadeReach(footprint) * 1.15f : -0.1f);
-                AddPoint(footprint.centre + Flat(Around(i * kPi / kFootprintSides)) * radius, 0.2f);
+                AddPoint(footprint.centre + Flat(Around(i * kPi / sides)) * radius, 0.2f);
             }
         }
         for (Vec2 point : mLandscape.PaintLandmarks()) AddPoint(point, 0.3f);
@@ -38,29 +38,45 @@ public:
             if (IsPaintedWrongly(point)) AddPoint(point, 0.5f);
         });
         // The list grows on the way, so the halves are looked at in their turn.
-        for (int triangle = 0; triangle < int(mSurface.Triangles().size()); ++triangle) SplitWronglyPaintedEdge(triangle);
+        for (int triangle = 0; triangle < int(mSurface.Triangles().size()); ++triangle)
+            SplitWronglyPaintedEdge(triangle);
     }
 
     std::vector<MeshPiece> BuildChunks() {
         const std::vector<Vertex> vertices = GroundVertices();
-        std::map<std::pair<int, int>, MeshBuilder> chunks;
+        std::map<std::pair<int, int>, std::vector<int>> chunks;
         for (int i = 0; i < int(mSurface.Triangles().size()); ++i) {
             const auto [a, b, c] = mSurface.Triangles()[i].corners;
             const Vec3 cell =
                 glm::floor((vertices[a].position + vertices[b].position + vertices[c].position) / (3 * kChunkSize));
-            MeshBuilder& chunk = chunks[{int(cell.x), int(cell.z)}];
-            if (IsWall(i)) {
+            chunks[{int(cell.x), int(cell.z)}].push_back(i);
+        }
+        std::vector<MeshPiece> pieces;
+        for (const auto& [cell, triangles] : chunks) {
+            const bool walled = std::ranges::any_of(triangles, [&](int triangle) { return IsWall(triangle); });
+            pieces.push_back(
+                {BuildChunk(vertices, triangles, 1), walled ? BuildChunk(vertices, triangles, 0) : nullptr});
+        }
+        return pieces;
+    }
+
+private:
+    std::shared_ptr<Mesh> BuildChunk(const std::vector<Vertex>& vertices, const std::vector<int>& triangles,
+                                     float detail) const {
+        MeshBuilder chunk;
+        chunk.brush.detail = detail;
+        chunk.random.Seed(triangles.front());
+        for (int triangle : triangles) {
+            const auto [a, b, c] = mSurface.Triangles()[triangle].corners;
+            if (IsWall(triangle)) {
                 AddRockFace(chunk, {vertices[a], vertices[b], vertices[c]}, mLandscape.Palette());
             } else {
                 AddGround(chunk, {vertices[a], vertices[b], vertices[c]});
             }
         }
-        std::vector<MeshPiece> pieces;
-        for (auto& [cell, chunk] : chunks) pieces.push_back({std::make_shared<Mesh>(chunk.Build())});
-        return pieces;
+        return std::make_shared<Mesh>(chunk.Build());
     }
 
-private:
     bool IsWall(int triangle) const {
         const Vec3 normal = mSurface.AreaNormal(triangle);
         return normal.y < kWallNormal * glm::length(normal);
@@ -77,14 +93,16 @@ private:
         const GroundCover cover = mLandscape.CoverAt(point);
         const float turf = mSurface.Blend(spot, [&](int i) { return mCovers[i].turf; });
         const Vec3 color = mSurface.Blend(spot, [&](int i) { return mCovers[i].color; });
-        return std::abs(turf - cover.turf) > kTurfTolerance * leniency || glm::distance(color, cover.color) > kColorTolerance * leniency;
+        return std::abs(turf - cover.turf) > kTurfTolerance * leniency ||
+               glm::distance(color, cover.color) > kColorTolerance * leniency;
     }
 
     // An edge that holds the ground's form may run right across a path, and would draw a streak of turf over it.
     void SplitWronglyPaintedEdge(int triangle) {
         const auto [corners, neighbours] = mSurface.Triangles()[triangle];
         for (int i = 0; i < 3 && !IsWall(triangle); ++i) {
-            const Vec2 from = Flat(mSurface.Points()[corners[(i + 1) % 3]]), to = Flat(mSurface.Points()[corners[(i + 2) % 3]]);
+            const Vec2 from = Flat(mSurface.Points()[corners[(i + 1) % 3]]),
+                       to = Flat(mSurface.Points()[corners[(i + 2) % 3]]);
             if (neighbours[i] < 0 || IsWall(neighbours[i]) || glm::distance(from, to) < kShortestSplit) continue;
             mLast = triangle;
             if (IsPaintedWrongly((from + to) / 2.0f, 2) && AddPoint((from + to) / 2.0f, 0.02f)) return;
