@@ -40,7 +40,7 @@ float Playback::NormalizedTime() const {
 bool Playback::IsPlaying() const { return !mLayers.empty() && !mLayers.back().HasEnded(); }
 
 void Playback::Enter(const State& state, float fade, float offset) {
-    if (!mLayers.empty() && Current()->fadeOut) fade = *Current()->fadeOut;
+    if (!mLayers.empty() && Current()->fadeOut) fade = std::min(fade, *Current()->fadeOut);
     // With nothing shown yet there is nothing to blend from.
     if (fade <= 0 || (mLayers.size() == 1 && mLayers[0].isFresh && mLayers[0].fade == 0)) {
         mLayers.clear();

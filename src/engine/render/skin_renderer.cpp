@@ -1,16 +1,10 @@
 #include "engine/render/skin_renderer.h"
 
-#include <glm/matrix.hpp>
-
 #include "engine/scene/type_info.h"
 
 namespace tide {
 
 void SkinRenderer::Describe(TypeInfo<SkinRenderer>& type) { type.Inherit<SolidRenderer>(); }
-
-void SkinRenderer::BindBone(SceneObject& object) {
-    bones.push_back({object, glm::inverse(object.WorldMatrix()) * Owner().WorldMatrix()});
-}
 
 void SkinRenderer::Pose(const MeshPart& part, std::vector<Vertex>& posed) {
     mMeshToWorld.clear();

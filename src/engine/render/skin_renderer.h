@@ -24,8 +24,6 @@ class SkinRenderer : public SolidRenderer {
 public:
     static void Describe(TypeInfo<SkinRenderer>& type);
 
-    // Adds a bone whose present pose, relative to the owner, is the one that the mesh was modelled in.
-    void BindBone(SceneObject& object);
     // The vertices of one of its weighted parts as the bones now stand, in world space.
     void Pose(const MeshPart& part, std::vector<Vertex>& posed);
 

@@ -30,16 +30,14 @@ constexpr float kPrintWidth = 0.5f;
 constexpr float kPrintTop = 1.45f;
 constexpr float kPrintHeight = 1.0f;
 
-// For the shapes made so far, which must all be of quads.
 void MapPrint(SkinBuilder& skin) {
-    std::vector<Vertex>& vertices = skin.Vertices();
-    for (std::size_t quad = 0; quad + 3 < vertices.size(); quad += 4) {
-        const bool isFront = vertices[quad].normal.z + vertices[quad + 2].normal.z > 0;
-        for (Vertex& vertex : std::span(vertices).subspan(quad, 4)) {
+    skin.ForEachQuad([](std::span<Vertex> quad) {
+        const bool isFront = quad[0].normal.z + quad[2].normal.z > 0;
+        for (Vertex& vertex : quad) {
             const float across = vertex.position.x / (2 * kPrintWidth);
             vertex.uv = {isFront ? 0.25f - across : 0.75f + across, (kPrintTop - vertex.position.y) / kPrintHeight};
         }
-    }
+    });
 }
 
 Paint Trimmed(Vec3 color, Vec3 trim, float hem) {

@@ -49,14 +49,15 @@ private:
             const float side = std::abs(angle);
             const float edge = Lerp(brow, 90, SmoothStep(0.6f, 1.3f, side)) + 38 * SmoothStep(1.7f, 2.5f, side);
             const float polar = edge * std::min(1.0f, float(kRows - ring) / (kRows - 1));
-            return OnSkull(angle * kRadiansToDegrees, polar, ring ? lift : -0.01f);
+            const float crown = 1 + 1.3f * SmoothStep(45, 10, polar);  // Fills the hollow where the locks begin.
+            return OnSkull(angle * kRadiansToDegrees, polar, ring ? lift * crown : -0.01f);
         };
         mSkin.Rings(kRows, 24, point, Plain(mColor * 0.93f));
     }
 
     void Add(const Lock& lock) {
         constexpr float kSwell[] = {0.45f, 0.95f, 1, 0.74f, 0.02f};
-        constexpr float kLift[] = {0.006f, 0.016f, 0.018f, 0.016f, 0.009f};
+        constexpr float kLift[] = {0.016f, 0.016f, 0.018f, 0.016f, 0.009f};
         std::vector<Knot> knots;
         for (int i = 0; i < 5; ++i) {
             const float t = float(i) / 4;

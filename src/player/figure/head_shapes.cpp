@@ -9,17 +9,19 @@ namespace {
 constexpr Vec3 kSkullRadii{0.106f, 0.116f, 0.112f};
 // The face's picture is this wide and high, about the skull's centre.
 constexpr float kFaceSize = 0.3f;
+constexpr float kBehindTheEars = -0.005f;
 
 // Projects the picture from the front, and bends the normals forward so that no shadow cuts across the features.
 void MapFace(SkinBuilder& skin) {
     const Mat4 toHead = glm::inverse(skin.brush.frame);
-    for (Vertex& vertex : skin.Vertices()) {
-        const Vec3 point = TransformPoint(toHead, vertex.position);
-        const Vec2 flat = Vec2(-point.x, -point.y) / kFaceSize;
-        const bool isBehind = point.z < -0.02f;
-        vertex.uv = 0.5f + (isBehind ? glm::normalize(flat + 1e-5f) * 0.8f : flat);
-        vertex.normal = Normalized(vertex.normal + Vec3(0, 0.27f, 0.9f) * SmoothStep(0, 0.08f, point.z));
-    }
+    skin.ForEachQuad([&](std::span<Vertex> quad) {
+        const bool isBehind = TransformPoint(toHead, (quad[0].position + quad[2].position) / 2.0f).z < kBehindTheEars;
+        for (Vertex& vertex : quad) {
+            const Vec3 point = TransformPoint(toHead, vertex.position);
+            if (!isBehind) vertex.uv = 0.5f - Vec2(point) / kFaceSize;
+            vertex.normal = Normalized(vertex.normal + Vec3(0, 0.27f, 0.9f) * SmoothStep(0, 0.08f, point.z));
+        }
+    });
 }
 
 // A ring about the head that is `tilt` degrees higher at the brow than at the nape.

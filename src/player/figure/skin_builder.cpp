@@ -83,6 +83,11 @@ void SkinBuilder::CloseBelow(const Slice& hem, int sides, Vec3 color) {
     Rings(1, sides, point, Plain(color * kInsideShade));
 }
 
+void SkinBuilder::ForEachQuad(const std::function<void(std::span<Vertex>)>& visit) {
+    const std::span<Vertex> vertices = Vertices();
+    for (std::size_t first = 0; first + 4 <= vertices.size(); first += 4) visit(vertices.subspan(first, 4));
+}
+
 MeshPart SkinBuilder::TakePart(int material) {
     mMesh.sections = {{.indexCount = std::uint32_t(mMesh.indices.size())}};
     return {.mesh = std::make_shared<Mesh>(std::exchange(mMesh, {})),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/geometry/mesh_builder.h"
@@ -52,6 +53,8 @@ public:
     void Loft(const Outline& outline, const std::vector<float>& cuts, int sides, const Paint& paint);
     // Closes a garment's opening at the bottom, so that one cannot look in.
     void CloseBelow(const Slice& hem, int sides, Vec3 color);
+    // Visits the round shapes that are not yet tied, to map them. Each quad has four vertices of its own.
+    void ForEachQuad(const std::function<void(std::span<Vertex>)>& visit);
 
     MeshPart TakePart(int material);
 
