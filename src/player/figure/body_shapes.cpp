@@ -200,8 +200,8 @@ void ShapeShoulder(SkinBuilder& skin, const Look& look, Side side, Vec3 color) {
     const float radius = kShoulderRadius * look.build.limbs;
     const float toNeck = 0.115f + look.build.shoulders;
     skin.Begin(Joint::Arm, side, Turned(kArmSpread, kForward));
-    skin.Tube({{{-radius * 0.6f, -radius * 0.15f, 0}, radius * 0.7f},
-               {{}, radius},
+    skin.Tube({{{-radius * 0.6f, -radius * 0.15f, 0}, radius * 0.55f},
+               {{}, radius * 0.96f},
                {{toNeck * 0.45f, 0.013f, 0}, radius * 1.02f, radius * 0.95f},
                {{toNeck, 0.036f, 0}, 0.036f, 0.034f}},
               1, 10, Plain(color), kForward);
