@@ -4,6 +4,7 @@
 #include "engine/gui/canvas.h"
 #include "engine/gui/gui.h"
 #include "engine/gui/screen_camera.h"
+#include "engine/gui/sprite_library.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 
@@ -11,7 +12,11 @@ namespace tide {
 
 void InstallGui(World& world) {
     Gui& gui = world.AddSystem<Gui>(world);
-    world.GetSystem<RenderSystem>().overlay = [&gui](std::vector<Quad>& quads) { gui.Paint(quads); };
+    RenderSystem& render = world.GetSystem<RenderSystem>();
+    render.overlay = [&gui](std::vector<Quad>& quads) { gui.Paint(quads); };
+    render.composeTexture = [&gui](std::string_view path, Sampling sampling) {
+        return gui.Sprites().SurfaceTexture(path, sampling);
+    };
     world.Components().Add<Sprite, Label, TouchArea, Button, ScreenCamera>();
     world.Components().Add<GuiCanvas, CanvasRect, CanvasLabel, CanvasPicture>();
 }

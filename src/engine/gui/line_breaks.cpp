@@ -11,6 +11,7 @@ constexpr std::u32string_view kNeverFirst =
     U" 　、。，．・：；？！ー〜～…‥）」』】〉》々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ,.:;?!)";
 constexpr std::u32string_view kNeverLast = U"（「『【〈《(";
 constexpr std::u32string_view kEndsPhrase = U" 　、。，．・？！…）」』】";
+constexpr std::u32string_view kEndsClause = U"、。？！";
 // These begin words such as お金 more often than they end one.
 constexpr std::u32string_view kHonorifics = U"おご";
 constexpr int kBalancingSteps = 8;
@@ -42,6 +43,10 @@ bool MayBreakWords(char32_t before, char32_t after) {
     const bool particleEnds = IsHiragana(before) && !Holds(kHonorifics, before) && !IsHiragana(after);
     const bool isPunctuated = Holds(kEndsPhrase, before) || Holds(kNeverLast, after);
     return MayBreakLetters(before, after) && (isPunctuated || before == U'を' || particleEnds);
+}
+
+bool MayBreakClauses(char32_t before, char32_t after) {
+    return MayBreakLetters(before, after) && Holds(kEndsClause, before);
 }
 
 std::string_view TrimEnd(std::string_view text) { return text.substr(0, text.find_last_not_of(' ') + 1); }
@@ -107,6 +112,15 @@ std::vector<std::string> FillEvenly(const std::vector<Piece>& pieces, float widt
     return Fill(pieces, width);
 }
 
+// Japanese reads best when it is broken at its punctuation, so that wins if it costs no extra line.
+std::vector<std::string> BreakParagraph(std::string_view paragraph, float width, const MeasureText& measure) {
+    std::vector<std::string> byWords = FillEvenly(PiecesOf(paragraph, width, measure), width);
+    if (byWords.size() == 1) return byWords;
+    const std::vector<Piece> clauses = Split(paragraph, MayBreakClauses, measure);
+    const bool allFit = std::ranges::all_of(clauses, [&](const Piece& piece) { return piece.widthAtTheEnd <= width; });
+    return allFit && Fill(clauses, width).size() <= byWords.size() ? FillEvenly(clauses, width) : byWords;
+}
+
 }  // namespace
 
 std::vector<std::string> BreakLines(std::string_view text, float width, const MeasureText& measure) {
@@ -118,7 +132,7 @@ std::vector<std::string> BreakLines(std::string_view text, float width, const Me
             lines.emplace_back(paragraph);
             continue;
         }
-        for (const std::string& line : FillEvenly(PiecesOf(paragraph, width, measure), width)) {
+        for (const std::string& line : BreakParagraph(paragraph, width, measure)) {
             lines.emplace_back(TrimEnd(line));
         }
     }

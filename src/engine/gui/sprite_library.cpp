@@ -9,6 +9,7 @@
 namespace tide {
 namespace {
 
+constexpr std::string_view kFolder = "Sprites/";
 constexpr std::string_view kPalette = "Data/Palette";
 // Larger pictures are stretched by the graphics card.
 constexpr int kMostPixels = 2560;
@@ -20,7 +21,7 @@ SpriteLibrary::Collection& SpriteLibrary::Open(std::string_view name) {
     Collection& collection = mCollections[std::string(name)];
     Scope palette;
     if (mAssets.Has(kPalette)) palette.DefineAll(mAssets.Load(kPalette));
-    for (const std::string& path : mAssets.List(fmt::format("Sprites/{}", name))) {
+    for (const std::string& path : mAssets.List(fmt::format("{}{}", kFolder, name))) {
         const Data& file = mAssets.Load(path);
         Scope scope(&palette);
         scope.DefineAll(file["let"]);
@@ -63,7 +64,7 @@ std::unique_ptr<SpriteArt> SpriteLibrary::Build(std::string_view collection, std
     const auto recipe = recipes.find(name);
     if (recipe != recipes.end()) Read(recipe->second, *art, nullptr);
     if (art->layers.empty()) {
-        const bool hasFile = AttachFile(*art, fmt::format("Sprites/{}/{}", collection, name));
+        const bool hasFile = AttachFile(*art, fmt::format("{}{}/{}", kFolder, collection, name));
         if (!hasFile && recipe == recipes.end()) return nullptr;
     }
     for (SpriteLayer& layer : art->layers) {
@@ -100,11 +101,18 @@ TexturePtr SpriteLibrary::TextureOf(const SpriteArt& art, Vec2 size, PixelCount 
     pixels = glm::min(pixels, kMostPixels);
     std::weak_ptr<const Texture>& entry = mTextures[{&art, size.x, size.y, pixels.x, pixels.y}];
     TexturePtr texture = entry.lock();
-    if (!texture) {
-        const auto paint = [this, &art, size, pixels] { return art.Rasterise(size, pixels, mAssets, mTypesetter); };
-        entry = texture = Texture::FromRecipe(art.file.empty() ? art.name : art.file, paint, {.mipMapped = false});
-    }
+    if (!texture) entry = texture = MakeTexture(art, size, pixels, {.mipMapped = false});
     return texture;
+}
+
+TexturePtr SpriteLibrary::SurfaceTexture(std::string_view path, Sampling sampling) {
+    const SpriteArt* art = path.starts_with(kFolder) ? Find("", path.substr(kFolder.size())) : nullptr;
+    return art ? MakeTexture(*art, art->size, glm::clamp(PixelCount(art->size), 1, kMostPixels), sampling) : nullptr;
+}
+
+TexturePtr SpriteLibrary::MakeTexture(const SpriteArt& art, Vec2 size, PixelCount pixels, Sampling sampling) {
+    const auto paint = [this, &art, size, pixels] { return art.Rasterise(size, pixels, mAssets, mTypesetter); };
+    return Texture::FromRecipe(art.file.empty() ? art.name : art.file, paint, sampling);
 }
 
 void SpriteLibrary::ForgetUnusedTextures() {

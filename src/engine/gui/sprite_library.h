@@ -26,6 +26,8 @@ public:
     // Shared by all that show the art at that size, and freed when none does. Null for plain art.
     TexturePtr TextureOf(const SpriteArt& art, Vec2 size, PixelCount pixels);
     void ForgetUnusedTextures();
+    // The sprite at a path such as "Sprites/Emblems/digit3", for a surface in the world. Null if there is none.
+    TexturePtr SurfaceTexture(std::string_view path, Sampling sampling);
 
 private:
     struct Collection {
@@ -36,6 +38,7 @@ private:
 
     Collection& Open(std::string_view collection);
     std::unique_ptr<SpriteArt> Build(std::string_view collection, std::string_view name);
+    TexturePtr MakeTexture(const SpriteArt& art, Vec2 size, PixelCount pixels, Sampling sampling);
     bool AttachFile(SpriteArt& art, std::string_view path) const;
 
     Assets& mAssets;

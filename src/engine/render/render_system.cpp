@@ -37,6 +37,7 @@ TexturePtr RenderSystem::FindTexture(std::string_view path, Sampling sampling) {
         Texture::Recipe decode = [&assets = mAssets, file, sampling] { return Decode(assets, file, sampling); };
         texture = Texture::FromRecipe(std::string(path), std::move(decode), sampling);
     }
+    if (!texture && composeTexture) texture = composeTexture(path, sampling);
     return texture;
 }
 

@@ -50,6 +50,8 @@ public:
     Fog fog;
     // Appends quads in screen pixels, which are drawn over every camera's picture.
     std::function<void(std::vector<Quad>&)> overlay;
+    // Asked for a texture whose path names no file; null if it has none either.
+    std::function<TexturePtr(std::string_view path, Sampling)> composeTexture;
 
 private:
     friend class Camera;

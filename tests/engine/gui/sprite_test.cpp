@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/gui/gui.h"
-#include "engine/render/quad.h"
+#include "engine/render/render_system.h"
 #include "support/world_test.h"
 
 namespace tide {
@@ -55,6 +55,9 @@ TEST_F(SpriteTest, LayersAreMirroredPlacedTintedAndWorded) {
     EXPECT_EQ(image.At(2, 2), kGreen);
     EXPECT_EQ(image.At(2, 37), kBlue);
     EXPECT_NE(image.pixels, PictureOf("sprite: badge_jp").pixels);
+
+    const TexturePtr inTheWorld = GetWorld().GetSystem<RenderSystem>().LoadTexture("Sprites/Samples/badge_en");
+    EXPECT_EQ(inTheWorld->Paint().At(1, 1), kGreen);
 }
 
 TEST_F(SpriteTest, IsPaintedByDepthAndThenInTreeOrder) {

@@ -22,6 +22,7 @@ TEST(LineBreakTest, BreaksWhereAReaderExpects) {
         {"no word is left alone", 18, {"no word is", "left alone"}},
         {"an unbreakable word", 5, {"an", "unbreakable", "word"}},
         {"宝箱の鍵を見つけた。", 8, {"宝箱の鍵を", "見つけた。"}},
+        {"短い動画を見て、このヒントを開きますか？", 16, {"短い動画を見て、", "このヒントを開きますか？"}},
         {"あいうえ。おかきく", 4, {"あいう", "え。", "おかきく"}},
         {"アイウキャク", 4, {"アイウ", "キャク"}},
         {"漢字「鍵穴」", 4, {"漢字", "「鍵穴」"}},
