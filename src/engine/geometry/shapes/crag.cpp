@@ -51,7 +51,7 @@ void Crag::Build(MeshBuilder& mesh, Purpose purpose) const {
 
     if (purpose == Purpose::Solid) {
         std::vector<CuttingPlane> planes{{kUp, top}, {kDown, -bottom}};
-        for (Vec3 side : sides) planes.push_back({side, radius * kLeastReach});
+        for (Vec3 side : sides) planes.push_back({side, radius});
         return mesh.Hull(Mat4(1), planes, [](int) { return kWhite; });
     }
 
@@ -63,7 +63,7 @@ void Crag::Build(MeshBuilder& mesh, Purpose purpose) const {
         const float share = i + 1 == layers ? 1 : (i + 1 + mesh.random.Float(-0.3f, 0.3f)) / layers;
         const float next = Lerp(seen, rockTop, share);
         const Vec3 tint = glm::mix(kWhite, kStrata[i % 2], mesh.random.Float(0.3f, 0.7f));
-        AddSlab(mesh, sides, {y, next, radius * Lerp(1.04f, 0.88f, float(i) / (layers - 1)), 0.2f, color * tint});
+        AddSlab(mesh, sides, {y, next, radius * Lerp(1, 0.88f, float(i) / (layers - 1)), 0.2f, color * tint});
         y = next - 0.4f;
     }
     if (turf) AddSlab(mesh, sides, {top - kTurfDepth, top, radius * 0.97f, 0.13f, *turf * 0.95f});

@@ -8,10 +8,7 @@ namespace tide {
 
 // A stack of tapering prisms under an overhanging cap of turf. What collides is one upright prism.
 struct Crag {
-    // Of the radius: the nearest that a side of the colliding prism comes to the axis.
-    static constexpr float kLeastReach = 0.95f;
-
-    float radius = 2.5f;
+    float radius = 2.5f;  // To the sides of that prism.
     float bottom = -2.5f, top = 5;
     Vec3 color{};
     std::optional<Vec3> turf;
