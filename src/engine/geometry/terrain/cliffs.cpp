@@ -13,8 +13,7 @@ namespace {
 
 // As shares of the radius. Neighbours overlap even when both are at their smallest and stray to opposite sides.
 constexpr float kSpacing = 1.3f, kStray = 0.25f, kSmallest = 0.88f, kLargest = 1.15f;
-static_assert(kSpacing * kSpacing + 4 * kStray * kStray <
-              4 * kSmallest * kSmallest);
+static_assert(kSpacing * kSpacing + 4 * kStray * kStray < 4 * kSmallest * kSmallest);
 constexpr int kVariants = 3;
 
 // Points along the line, evenly and no more than `spacing` apart, with both its ends.
