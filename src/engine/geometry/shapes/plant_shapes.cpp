@@ -7,7 +7,7 @@ constexpr Vec3 kPollen = Hex(0xFFC845), kBloom = Hex(0xFF5A6A);
 
 void AddBloom(Part& part, Vec3 centre, float size, Vec3 color) {
     constexpr int kPetals = 5;
-    const float yaw = YawOf(centre), nod = part.Roll(0, 18);
+    const float yaw = YawOf(centre), nod = part.Roll(40, 65);
     const MeshBuilder::Scope scope(part.mesh, Moved(centre) * Turned(yaw, kUp) * Turned(nod, kRight) * Scaled(size));
     part.mesh.brush.glow = std::max(part.mesh.brush.glow, 0.3f);
     for (int i = 0; i < kPetals; ++i) {
