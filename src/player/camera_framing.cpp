@@ -11,8 +11,9 @@ constexpr float kRadius = 0.28f;  // Keeps the corners of the near plane out of 
 constexpr float kSightLift = 0.1f;
 constexpr float kOverheadLift = 1.4f;  // Above the focus, when there is no room at all behind.
 constexpr float kSteepestPitch = 80;
-// The share of the way made up in a second: it dodges a wall at once, and drifts back.
-constexpr float kDodgeRate = 24, kReturnRate = 4;
+// The share of the way made up in a second. It dodges what stays in the way, and lets a palm's trunk pass.
+constexpr float kDodgeRate = 24, kDriftRate = 4;
+constexpr float kPatience = 0.3f;  // Seconds.
 
 }  // namespace
 
@@ -30,10 +31,8 @@ void CameraFraming::Apply(Vec3 subject) {
     const Vec3 offset = camera.Position() - subject, angles = camera.LocalEuler();
     const Vec3 back = -Heading(YawOf(camera.Forward()));
 
-    const float clear = ClearDistance(subject, back, std::max(glm::dot(offset, back), nearest), offset.y);
-    const float before = mDistance.value_or(clear);
-    const float distance = Lerp(before, clear, (clear < before ? kDodgeRate : kReturnRate) * FrameTime());
-    mDistance = distance;
+    const float wanted = std::max(glm::dot(offset, back), nearest);
+    const float distance = EaseDistance(wanted, ClearDistance(subject, back, wanted, offset.y));
 
     const Vec3 below = subject + back * distance;
     const float cramped = Clamp01(1 - distance / nearest);
@@ -44,6 +43,14 @@ void CameraFraming::Apply(Vec3 subject) {
     camera.SetPosition(below + kUp * height);
     if (pitch > AngleBetween(0, angles.x)) camera.SetLocalEuler({pitch, angles.y, angles.z});
     mFramedRotation = camera.LocalRotation();
+}
+
+float CameraFraming::EaseDistance(float wanted, float clear) {
+    mBlockedTime = clear < wanted ? mBlockedTime + FrameTime() : 0;
+    const float before = mDistance.value_or(clear);
+    const float urgency = clear < before ? SmoothStep(0, kPatience, mBlockedTime) : 0;
+    mDistance = Lerp(before, clear, Lerp(kDriftRate, kDodgeRate, urgency) * FrameTime());
+    return *mDistance;
 }
 
 float CameraFraming::ClearDistance(Vec3 subject, Vec3 back, float distance, float height) const {

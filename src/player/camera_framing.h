@@ -19,6 +19,7 @@ public:
     void Apply(Vec3 subject);
 
 private:
+    float EaseDistance(float wanted, float clear);
     float ClearDistance(Vec3 subject, Vec3 back, float distance, float height) const;
     float ClearHeight(Vec3 below, float height) const;
 
@@ -26,6 +27,7 @@ private:
     float nearest = 2.8f;      // It comes closer only where there is no room.
 
     std::optional<float> mDistance;
+    float mBlockedTime = 0;
     Quat mRuledRotation = kNoRotation, mFramedRotation = kNoRotation;
 };
 
