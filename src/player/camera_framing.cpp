@@ -9,11 +9,13 @@ namespace {
 
 constexpr float kRadius = 0.28f;  // Keeps the corners of the near plane out of a wall.
 constexpr float kSightLift = 0.1f;
-constexpr float kOverheadLift = 1.4f;  // Above the focus, when there is no room at all behind.
-constexpr float kSteepestPitch = 80;
+constexpr float kOverheadLift = 1.8f;  // Above the focus, when there is no room at all behind.
+constexpr float kSteepestPitch = 77;
 // The share of the way made up in a second. It dodges what stays in the way, and lets a palm's trunk pass.
 constexpr float kDodgeRate = 24, kDriftRate = 4;
 constexpr float kPatience = 0.3f;  // Seconds.
+
+Capsule BallAt(Vec3 centre) { return {centre + kDown * kRadius, kRadius, 2 * kRadius}; }
 
 }  // namespace
 
@@ -31,8 +33,7 @@ void CameraFraming::Apply(Vec3 subject) {
     const Vec3 offset = camera.Position() - subject, angles = camera.LocalEuler();
     const Vec3 back = -Heading(YawOf(camera.Forward()));
 
-    const float wanted = std::max(glm::dot(offset, back), nearest);
-    const float distance = EaseDistance(wanted, ClearDistance(subject, back, wanted, offset.y));
+    const float distance = EaseDistance(subject, back, std::max(glm::dot(offset, back), nearest), offset.y);
 
     const Vec3 below = subject + back * distance;
     const float cramped = Clamp01(1 - distance / nearest);
@@ -45,9 +46,15 @@ void CameraFraming::Apply(Vec3 subject) {
     mFramedRotation = camera.LocalRotation();
 }
 
-float CameraFraming::EaseDistance(float wanted, float clear) {
+float CameraFraming::EaseDistance(Vec3 subject, Vec3 back, float wanted, float height) {
+    const float clear = ClearDistance(subject, back, wanted, height);
     mBlockedTime = clear < wanted ? mBlockedTime + FrameTime() : 0;
     const float before = mDistance.value_or(clear);
+    // Being hidden can wait a moment; running into the wall itself cannot.
+    if (clear < before && mBlockedTime < kPatience &&
+        GetSystem<Physics>().FindOverlap(BallAt(subject + back * before + kUp * height), Layer::Ground)) {
+        mBlockedTime = kPatience;
+    }
     const float urgency = clear < before ? SmoothStep(0, kPatience, mBlockedTime) : 0;
     mDistance = Lerp(before, clear, Lerp(kDriftRate, kDodgeRate, urgency) * FrameTime());
     return *mDistance;
@@ -55,9 +62,8 @@ float CameraFraming::EaseDistance(float wanted, float clear) {
 
 float CameraFraming::ClearDistance(Vec3 subject, Vec3 back, float distance, float height) const {
     const float eye = focusHeight + kSightLift;
-    const Capsule ball{subject + kUp * (eye - kRadius), kRadius, 2 * kRadius};
     const Vec3 way = back * distance + kUp * (height - eye);
-    const std::optional<RayHit> hit = GetSystem<Physics>().Sweep(ball, way, Layer::Ground);
+    const std::optional<RayHit> hit = GetSystem<Physics>().Sweep(BallAt(subject + kUp * eye), way, Layer::Ground);
     return hit ? distance * hit->distance / glm::length(way) : distance;
 }
 

@@ -19,7 +19,7 @@ public:
     void Apply(Vec3 subject);
 
 private:
-    float EaseDistance(float wanted, float clear);
+    float EaseDistance(Vec3 subject, Vec3 back, float wanted, float height);
     float ClearDistance(Vec3 subject, Vec3 back, float distance, float height) const;
     float ClearHeight(Vec3 below, float height) const;
 

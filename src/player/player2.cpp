@@ -95,6 +95,7 @@ void Player2::OnCreate() {
     if (mUseExcelData && IsPlayer() && std::size_t(useCharaType) < bonuses.size()) {
         mParameterReflectionAll = float(mParameterReflection + bonuses[std::size_t(useCharaType)]);
     }
+    mBody->SetGravity(game.IsGame);  // A menu only shows it, and need not have a floor.
     if (game.IsGame) EnterStage();
 }
 

@@ -114,9 +114,13 @@ void Player2::UpdateCameraCollision() {
 // How far a ray gets that starts `turn` degrees off the swung heading. `along` and `up` are shares of the offset.
 float Player2::ClearanceFromCamera(float turn, float along, float up, Vec3 direction) const {
     const Vec3 heading = Heading(Owner().Euler().y + CameraRotateHosei + turn);
-    const Vec3 start = Owner().Position() + heading * (along * mGameCameraLength.z) + kUp * (up * mGameCameraLength.y);
-    const std::optional<RayHit> hit = GetSystem<Physics>().CastRay({start, direction}, Layer::Ground, kRayLength);
-    return hit ? hit->distance : kNothingHit;
+    const Vec3 body = Owner().Position() + kUp * (up * mGameCameraLength.y);
+    const Vec3 reach = heading * (along * mGameCameraLength.z);
+    Physics& physics = GetSystem<Physics>();
+    const std::optional<RayHit> hit = physics.CastRay({body + reach, direction}, Layer::Ground, kRayLength);
+    // A ray that starts beyond a wall meets its far side, and would swing the camera further behind it.
+    if (!hit || physics.CastRay({body, Normalized(reach)}, Layer::Ground, glm::length(reach))) return kNothingHit;
+    return hit->distance;
 }
 
 void Player2::UpdateCameraDistance(Vec3 backward) {

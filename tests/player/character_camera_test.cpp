@@ -64,6 +64,17 @@ TEST_F(CharacterCameraTest, SwingsAwayFromAWallExceptAtARotatingGimmick) {
     EXPECT_NEAR(AngleBetween(0, Follow().LocalEuler().y), 0, 0.1f);
 }
 
+TEST_F(CharacterCameraTest, IsNotCaughtBehindAThinWall) {
+    Start(kFloor + "- {prefab: Course/Slab, with: {size: [8, 3, 0.5]}, position: [0, 3, -0.8]}");
+    for (int frame = 0; frame < 45; ++frame) {
+        Registry().AddAngle(0, -2);
+        Step();
+    }
+    StepSeconds(2);
+    EXPECT_GT(Follow().Position().z, -0.5f);
+    EXPECT_GT(Follow().Position().x, 2);
+}
+
 TEST_F(CharacterCameraTest, TheResultCameraPlaysItsMovesAndStops) {
     Start(kFloor, {}, 70);
     Player().StartResult(true);

@@ -1,4 +1,5 @@
 #include "engine/render/particle_system.h"
+#include "engine/scene/ground.h"
 #include "player/character_course.h"
 
 namespace tide {
@@ -111,6 +112,58 @@ TEST_F(MovementTest, DivesAndComesBackUpWhereItWentDown) {
     EXPECT_LT(glm::distance(Feet(), GetGame().RetrunPos), 0.01f) << "afloat while the stage starts";
     EXPECT_FLOAT_EQ(Player().GetPlayerAngle(), 140);
     EXPECT_TRUE(Player().SwimTreadWater());
+}
+
+TEST_F(MovementTest, ADiverDoesNotSwimIntoARisingSeaBed) {
+    Build(
+        "- {prefab: Course/Slab, position: [0, -5.5, 0]}\n"
+        "- {prefab: Course/Slab, with: {size: [20, 0.1, 20]}, position: [0, -5.5, 3], rotation: [-30, 0, 0]}");
+    GetGame().DiveMode = Game::diveModeState::ToUnderWater;
+    Enter();
+    Hud().pad = kRun;
+    for (int frame = 0; frame < 300; ++frame) {
+        Step();
+        ASSERT_GT(Feet().y, -5.5f + (Feet().z - 3) * std::tan(kPi / 6) - 0.05f);
+    }
+    EXPECT_GT(Feet().z, 9);
+}
+
+TEST_F(MovementTest, RoamsRoughCountryWithoutSinkingOrFreezingAndTheSameEveryTime) {
+    const auto roam = [this] {
+        Restart();
+        Start(R"(
+- layer: Ground
+  MeshCollider: {}
+  Terrain:
+    features:
+      - {kind: Island, outline: [[-10, -10], [-10, 10], [14, 10], [14, -10]], beach: 3}
+      - {kind: Bumps, height: 0.4, size: 2}
+      - {kind: Plateau, outline: [[4, -4], [4, 4], [11, 4], [11, -4]], height: 3.5, rough: 0.4}
+      - {kind: Ramp, line: [[-3, 0.6, 0], [5, 3.5, 0]], width: 3}
+- {repeat: 12, prefab: Kit/Rock, with: {seed: $i}, position: [$(8 * sin(i * 30)), 0, $(8 * cos(i * 30))], onGround: true}
+)",
+              {-4, 2, 0}, 90);
+        Hud().pad = kRun;
+        Ground& ground = *GetWorld().FindByType<Ground>();
+        Random random(3);
+        Vec3 goal{20, 0, 0};
+        int falling = 0, longestFall = 0;
+        float deepest = 0;
+        for (int frame = 1; frame < 60 * kFramesPerSecond; ++frame) {
+            if (frame % 400 == 0) goal = {random.Float(-20, 20), 0, random.Float(-20, 20)};
+            Registry().AddAngle(0,
+                                std::clamp(AngleBetween(Player().GetPlayerAngle(), YawOf(goal - Feet())), -2.0f, 2.0f));
+            Step();
+            deepest = std::max(deepest, ground.HeightAt(Feet().x, Feet().z) - Feet().y);
+            falling = Player().DownState() == downState::Down ? falling + 1 : 0;
+            longestFall = std::max(longestFall, falling);
+        }
+        EXPECT_LT(deepest, 0.15f);
+        EXPECT_GT(longestFall, 0);
+        EXPECT_LT(longestFall, 90);
+        return Feet();
+    };
+    EXPECT_EQ(roam(), roam());
 }
 
 TEST_F(MovementTest, AFallEndsOnWhateverIsBelow) {

@@ -35,12 +35,16 @@ TEST_F(SetUpTest, AllSixteenAreDressedAndOnlyTheFirstShowsACamera) {
     }
 }
 
-TEST_F(SetUpTest, TheMenuCameraFitsTheScreen) {
+TEST_F(SetUpTest, InAMenuItNeedsNoFloorAndItsCameraFitsTheScreen) {
     Start(kFloor);
     const float wide = Player().At("PlayerMenuCamera").LocalPosition().x;
     Restart({.screenWidth = 800, .screenHeight = 600});
-    Start(kFloor);
+    Build("");
+    GetGame().IsGame = false;
+    Enter();
+    Step(10);
     EXPECT_FLOAT_EQ(Player().At("PlayerMenuCamera").LocalPosition().x, wide * 0.75f);
+    EXPECT_NEAR(Feet().y, 0, 1e-5f);
 }
 
 TEST_F(SetUpTest, ProgressChoosesTheStartMarker) {

@@ -28,6 +28,27 @@ TEST_F(StonesTest, AStoneHitAskewSlidesStraightAndCanBeParked) {
     EXPECT_EQ(Player().PushTimer(), 0);
 }
 
+TEST_F(StonesTest, AStoneStopsAtTheNextAndPassesOneBesideIt) {
+    Start(kFloor + kStone +
+          "- {prefab: Course/Stone, name: beside, position: [1.15, 0, 3.2]}\n"
+          "- {prefab: Course/Stone, name: ahead, position: [0, 0, 5]}");
+    Drive(0.8f, 9);
+    EXPECT_LT(glm::distance(At("stone").Position(), Vec3(0, 0, 5 - 1.13f)), 0.02f);
+    EXPECT_EQ(At("beside").Position(), Vec3(1.15f, 0, 3.2f));
+    EXPECT_EQ(At("ahead").Position(), Vec3(0, 0, 5));
+}
+
+TEST_F(StonesTest, AStoneIsPushedAcrossOthersAndOffTheEnd) {
+    Start(kFloor +
+              "- {repeat: 3, prefab: Course/Stone, position: [0, 0, $(i * 1.15)]}\n"
+              "- {prefab: Course/Stone, name: upper, position: [0, 1.15, 1.15]}",
+          {0, 1.15f, 0});
+    Hud().pad = 0.8f;
+    ASSERT_TRUE(StepUntil([&] { return At("upper").Position().y < 1; }));
+    Drive(0, 1);
+    EXPECT_LT(glm::distance(At("upper").Position(), Vec3(0, 0, 3.45f)), 0.1f);
+}
+
 TEST_F(StonesTest, AFallingStoneComesDownBeforeItIsFixed) {
     Start(kFloor +
               "- {prefab: Course/Slab, position: [0, 6, 0], with: {size: [8, 1, 3]}}\n"
