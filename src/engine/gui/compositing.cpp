@@ -1,20 +1,40 @@
 #include "engine/gui/compositing.h"
 
+#include <bit>
+
 namespace tide {
 namespace {
-
-using Channels = glm::ivec4;
 
 constexpr int kOpaque = 255;
 constexpr int kWholeWeight = 256;
 
-Channels Unpack(Pixel pixel) { return {pixel.r, pixel.g, pixel.b, pixel.a}; }
-Pixel Pack(Channels c) { return {std::uint8_t(c.r), std::uint8_t(c.g), std::uint8_t(c.b), std::uint8_t(c.a)}; }
-Channels Multiply(Channels a, Channels b) { return (a * b + kOpaque / 2) / kOpaque; }
+// A pixel's channels in 16 bits each, so that one multiplication weighs all four. A window is opened within a frame.
+using Lanes = std::uint64_t;
+constexpr Lanes kLowBytes = 0x00FF00FF00FF00FF;
+
+Lanes Spread(Pixel pixel) {
+    const Lanes packed = std::bit_cast<std::uint32_t>(pixel);
+    return (packed | packed << 24) & kLowBytes;
+}
+
+// Takes each lane's upper byte.
+Pixel Gather(Lanes weighed) {
+    const Lanes lanes = weighed >> 8 & kLowBytes;
+    return std::bit_cast<Pixel>(std::uint32_t(lanes | lanes >> 24));
+}
 
 Pixel Blend(Pixel first, Pixel second, int weight) {
-    if (first == second) return first;
-    return Pack((Unpack(first) * (kWholeWeight - weight) + Unpack(second) * weight) / kWholeWeight);
+    return Gather(Spread(first) * (kWholeWeight - weight) + Spread(second) * weight);
+}
+
+Pixel Over(Pixel front, Pixel back) {
+    if (front.a == kOpaque) return front;
+    return Gather(Spread(front) * kWholeWeight + Spread(back) * (kWholeWeight - front.a));
+}
+
+Pixel Tinted(Pixel pixel, Color tint) {
+    const auto scale = [&](std::uint8_t channel, float factor) { return std::uint8_t(channel * factor * tint.a); };
+    return {scale(pixel.r, tint.r), scale(pixel.g, tint.g), scale(pixel.b, tint.b), scale(pixel.a, 1)};
 }
 
 // The two pixels on either side of a place, and the second one's share.
@@ -38,15 +58,13 @@ std::vector<float> EvenPlaces(int from, int signedCount) {
 }  // namespace
 
 void DrawOver(Image& page, const Image& source, PixelCount topLeft, Color tint) {
-    const Channels factor = glm::round(Vec4(tint.Rgb() * tint.a, tint.a) * float(kOpaque));
+    const bool isTinted = tint != Color();
     const PixelCount begin = glm::max(topLeft, 0);
     const PixelCount end = glm::min(topLeft + SizeOf(source), SizeOf(page));
     for (int y = begin.y; y < end.y; ++y) {
         for (int x = begin.x; x < end.x; ++x) {
             const Pixel from = source.At(x - topLeft.x, y - topLeft.y);
-            if (from.a == 0) continue;
-            const Channels over = Multiply(Unpack(from), factor);
-            page.At(x, y) = Pack(over + Multiply(Unpack(page.At(x, y)), Channels(kOpaque - over.a)));
+            if (from.a > 0) page.At(x, y) = Over(isTinted ? Tinted(from, tint) : from, page.At(x, y));
         }
     }
 }
@@ -55,23 +73,27 @@ Image Sample(const Image& source, std::span<const float> columns, std::span<cons
     if (source.IsEmpty()) return {};
     std::vector<Tap> across;
     for (const float place : columns) across.push_back(TapAt(place, source.width));
-    Image result(int(columns.size()), int(rows.size()));
-    auto to = result.pixels.begin();
+    Image widened(int(columns.size()), source.height);
+    auto to = widened.pixels.begin();
+    for (int y = 0; y < source.height; ++y) {
+        for (const auto [left, right, weight] : across) *to++ = Blend(source.At(left, y), source.At(right, y), weight);
+    }
+    Image result(widened.width, int(rows.size()));
+    to = result.pixels.begin();
     for (const float place : rows) {
-        const Tap row = TapAt(place, source.height);
-        for (const auto [left, right, weight] : across) {
-            *to++ = Blend(Blend(source.At(left, row.first), source.At(right, row.first), weight),
-                          Blend(source.At(left, row.second), source.At(right, row.second), weight), row.weight);
-        }
+        const auto [upper, lower, weight] = TapAt(place, source.height);
+        const Pixel* above = &widened.At(0, upper);
+        const Pixel* below = &widened.At(0, lower);
+        for (int x = 0; x < result.width; ++x) *to++ = Blend(above[x], below[x], weight);
     }
     return result;
 }
 
-Image Resize(const Image& source, PixelCount count) {
+Image Resize(Image source, PixelCount count) {
     if (count == SizeOf(source)) return source;
     // Halving first keeps every pixel of a large picture in the average.
     const PixelCount step = glm::max(glm::abs(count), (SizeOf(source) + 1) / 2);
-    if (step != glm::abs(count)) return Resize(Resize(source, step), count);
+    if (step != glm::abs(count)) return Resize(Resize(std::move(source), step), count);
     return Sample(source, EvenPlaces(source.width, count.x), EvenPlaces(source.height, count.y));
 }
 

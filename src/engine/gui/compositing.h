@@ -16,6 +16,6 @@ void DrawOver(Image& page, const Image& source, PixelCount topLeft, Color tint =
 // Each new column and row names the place in `source`, in pixels, that its middle shows.
 Image Sample(const Image& source, std::span<const float> columns, std::span<const float> rows);
 // A negative count mirrors that axis.
-Image Resize(const Image& source, PixelCount count);
+Image Resize(Image source, PixelCount count);
 
 }  // namespace tide

@@ -31,7 +31,7 @@ Font OpenFont() {
 }
 
 Image RenderLine(TTF_Font* font, const std::string& line, int outline) {
-    TTF_SetFontOutline(font, outline);
+    if (TTF_GetFontOutline(font) != outline) TTF_SetFontOutline(font, outline);  // It empties the glyph cache.
     return Image::FromSurface(TTF_RenderUTF8_Blended(font, line.c_str(), {255, 255, 255, 255}));
 }
 
