@@ -77,7 +77,8 @@ void Decal(Part& part) {
     finish.texture = part.fields.Get("texture", std::string());
     if (finish.shading == Shading::Lit) finish.shading = Shading::Decal;
     if (finish.texture.empty()) return;
-    if (!World::Current().GetAssets().Locate(finish.texture)) {
+    // A sprite need not be a file; the renderer reports one that is missing.
+    if (!finish.texture.starts_with("Sprites/") && !World::Current().GetAssets().Locate(finish.texture)) {
         return part.fields.Error(fmt::format("there is no picture \"{}\"", finish.texture));
     }
     // Whoever faces the front has -x on their right.
