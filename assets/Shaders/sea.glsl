@@ -46,7 +46,7 @@ void main() {
     c += lamps * (.15 + .5 * ease(.5, .56, wave));
 
     float alpha = max(ease(-.15, 3., depth) * .75 + ease(0., .9, depth) * .25, parameters.y);
-    float glint = ease(.78, .82, fine.a * .7 + broad.a * .32) * ease(.3, 1., depth) * sunlight.w;
+    float glint = ease(.78, .82, fine.a * .7 + broad.a * .32) * ease(.3, 1., depth) * ease(7., 14., range) * sunlight.w;
     vec4 water = mix(vec4(c, 1) * alpha, vec4(foam.rgb + lamps * .6, 1), max(foamAt(depth, broad, fine), glint));
     water.rgb = mix(water.rgb, fogColor.rgb * water.a, fogAmount(range));
     result = water * ease(0., .006, depth);

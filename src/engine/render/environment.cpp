@@ -14,7 +14,7 @@ void Environment::Describe(TypeInfo<Environment>& type) {
     type.Field("haze", &A::haze).Field("hazeStart", &A::hazeStart).Field("hazeDensity", &A::hazeDensity);
     type.Field("lagoon", &A::lagoon).Field("shallows", &A::shallows).Field("openWater", &A::openWater);
     type.Field("deeps", &A::deeps).Field("foam", &A::foam).Field("sparkle", &A::sparkle);
-    type.Field("underwater", &A::underwater);
+    type.Field("underwater", &A::underwater).Field("shadowArea", &A::shadowArea);
 }
 
 }  // namespace tide

@@ -13,6 +13,9 @@ struct Atmosphere {
     Color shadeAbove{0.60f, 0.66f, 0.86f};
     Color shadeBelow{0.68f, 0.56f, 0.56f};
 
+    // Where shadows fall, in x and z. The smaller it is, the finer they are. Without it, all the land is covered.
+    std::optional<Rect> shadowArea;
+
     // Under water these three are the murk when looking up, ahead and (`deeps`) down.
     Color zenith = Color::FromHex(0x4FB0F0);
     Color horizon = Color::FromHex(0xCDEEF2);

@@ -13,8 +13,8 @@ public:
     Vec3 LightAt(float time) const;
     void AddQuads(const Viewing& viewing, std::vector<Quad>& quads) override;
 
-    Color color = Color::FromHex(0xFFB45A);
-    float brightness = 1;
+    Color color = Color::FromHex(0xFFA848);
+    float brightness = 0.75f;
     float range = 6;    // Metres; at 0 it is only a halo.
     float halo = 1.6f;  // Its width in metres.
     float flicker = 0.15f;

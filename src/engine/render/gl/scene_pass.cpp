@@ -29,7 +29,8 @@ void ScenePass::Draw(const View& view, GLuint framebuffer, Rect viewport, bool s
     const bool submerged = setting.atmosphere.underwater;
     const bool seaCovers = setting.sea && !submerged && view.lens.layers.Has(setting.sea->Owner().GetLayer());
     glEnable(GL_DEPTH_TEST);
-    mShadows.Update(setting.toSun, view.position, submerged ? kNoSeaLevel : setting.seaLevel - kShadowedDepth);
+    const float shadowFloor = submerged ? kNoSeaLevel : setting.seaLevel - kShadowedDepth;
+    mShadows.Update(setting.toSun, view.position, {setting.atmosphere.shadowArea, shadowFloor});
 
     const Mat4 toClip = view.WorldToClip(viewport.width / viewport.height);
     Sight sight(view, toClip);

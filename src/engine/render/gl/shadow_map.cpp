@@ -2,6 +2,8 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "engine/geometry/noise.h"
+
 namespace tide {
 namespace {
 
@@ -9,37 +11,46 @@ constexpr int kLargestSize = 4096;
 constexpr int kSizeStep = 512;
 constexpr float kFinestTexel = 0.012f;  // Metres.
 constexpr int kBorder = 4;              // Texels that stay clear, so that all beyond the map is sunlit.
-constexpr float kLargestArea = 130;     // Metres across.
+constexpr float kLargestArea = 120;     // Metres across.
 constexpr float kPlainArea = 30;        // Without any ground.
 constexpr float kHeadroom = 3;          // For what stands on the scenery.
 constexpr float kSunwardReach = 100;    // For cliffs outside the area.
+constexpr float kLowestSun = 0.1f;  // The sine of its height.
 constexpr float kSmallestCaster = 0.2f;
 constexpr float kMovingCasterRange = 22;  // Further off, things have no shadow while they move.
 
-// What needs shadows, in the sun's axes: the ground above `floor` and what stands on it.
-Bounds ReceiversOf(const MergedMesh& scenery, float floor, const Mat4& toSunSpace) {
+// Slides every point along the sunlight down to y = 0, and gives that x and z and the distance from the sun. The
+// map's texels so lie square on the ground, in the world's own axes, whatever the sun's height and bearing.
+Mat4 SunSpace(Vec3 toSun) {
+    const Vec2 slide = Flat(toSun) / std::max(toSun.y, kLowestSun);
+    return {{1, 0, -toSun.x, 0}, {-slide, -toSun.y, 0}, {0, 1, -toSun.z, 0}, {0, 0, 0, 1}};
+}
+
+// Round the ground above `floor`.
+Rect LandOf(const MergedMesh& scenery, float floor) {
     Bounds land;
     scenery.ForEachChunk([&](const Bounds& chunk, bool isGround) {
         if (!isGround || chunk.max.y < floor) return;
-        land.Include(chunk.min);
-        land.Include(chunk.max);
+        land.Include(glm::clamp(chunk.min, -kLargestArea, kLargestArea));
+        land.Include(glm::clamp(chunk.max, -kLargestArea, kLargestArea));
     });
-    const bool landless = land.IsEmpty();
-    if (landless) land = {Vec3(-kPlainArea / 2, 0, -kPlainArea / 2), Vec3(kPlainArea / 2, 0, kPlainArea / 2)};
-    if (std::max(land.Size().x, land.Size().z) > kLargestArea * 2) land = {Vec3(-kLargestArea), Vec3(kLargestArea)};
-    const Vec3 half = glm::min(land.Size(), kLargestArea) / 2.0f;
-    const Vec3 low = land.Centre() - Vec3(half.x, kSunwardReach, half.z);
-    const Vec3 high = land.Centre() + Vec3(half.x, kSunwardReach, half.z);
+    if (land.IsEmpty()) land = {Vec3(-kPlainArea / 2), Vec3(kPlainArea / 2)};
+    const Vec2 size = glm::min(Flat(land.Size()), kLargestArea), corner = Flat(land.Centre()) - size / 2.0f;
+    return {corner.x, corner.y, size.x, size.y};
+}
 
-    Bounds receivers = landless ? Transformed(land, toSunSpace) : Bounds();
+// What needs shadows, in the sun's space: the scenery within the area and above `floor`.
+Bounds ReceiversOf(const MergedMesh& scenery, Rect area, float floor, const Mat4& toSunSpace) {
+    const Vec3 low(area.x, floor, area.y), high(area.x + area.width, kSunwardReach, area.y + area.height);
+    Bounds receivers;
     scenery.ForEachChunk([&](const Bounds& chunk, bool) {
         const Bounds inside{glm::max(chunk.min, low), glm::min(chunk.max, high)};
-        if (chunk.max.y < floor || glm::any(glm::greaterThan(inside.min, inside.max))) return;
+        if (glm::any(glm::greaterThan(inside.min, inside.max))) return;
         const Bounds seen = Transformed(inside, toSunSpace);
         receivers.Include(seen.min);
         receivers.Include(seen.max);
     });
-    if (receivers.IsEmpty()) receivers.Include(Vec3(0));
+    if (receivers.IsEmpty()) receivers = Transformed({{low.x, 0, low.z}, {high.x, 0, high.z}}, toSunSpace);
     return {receivers.min - kHeadroom, receivers.max + kHeadroom};
 }
 
@@ -47,12 +58,12 @@ Bounds ReceiversOf(const MergedMesh& scenery, float floor, const Mat4& toSunSpac
 
 Mat4 ShadowMap::WorldToMap() const { return Compose(Vec3(0.5f), kNoRotation, Vec3(0.5f)) * mWorldToClip; }
 
-void ShadowMap::Update(Vec3 toSun, Vec3 eye, float floor) {
+void ShadowMap::Update(Vec3 toSun, Vec3 eye, const Coverage& coverage) {
     const bool refit = toSun != mToSun || mSceneryRevision != mDrawables.SceneryRevision();
     if (refit) {
         mToSun = toSun;
         mSceneryRevision = mDrawables.SceneryRevision();
-        Fit(floor);
+        Fit(coverage);
     }
     ListCasters(eye, refit);
     if (refit) MarkStale({{0, 0}, mSize});
@@ -76,15 +87,15 @@ void ShadowMap::Update(Vec3 toSun, Vec3 eye, float floor) {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void ShadowMap::Fit(float floor) {
-    const Vec3 up = std::abs(mToSun.y) < 0.99f ? kUp : kForward;
-    const Mat4 toSunSpace = glm::inverse(Compose({}, Facing(-mToSun, up), Vec3(1)));
-    const Bounds box = ReceiversOf(mDrawables.Scenery(), floor, toSunSpace);
+void ShadowMap::Fit(const Coverage& coverage) {
+    const MergedMesh& scenery = mDrawables.Scenery();
+    const Mat4 toSunSpace = SunSpace(mToSun);
+    const Rect area = coverage.area ? *coverage.area : LandOf(scenery, coverage.floor);
+    const Bounds box = ReceiversOf(scenery, area, coverage.floor, toSunSpace);
     mWorldToClip =
         glm::orthoLH_NO(box.min.x, box.max.x, box.min.y, box.max.y, box.min.z - kSunwardReach, box.max.z) * toSunSpace;
 
-    // A low sun stretches the texels over the ground, so they are made shorter.
-    const Vec2 wanted = Vec2(box.Size()) / Vec2(1, std::max(mToSun.y, 0.4f)) / kFinestTexel;
+    const Vec2 wanted = Vec2(box.Size()) / kFinestTexel;
     GLint supported = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &supported);
     Allocate(glm::min((glm::ivec2(wanted) / kSizeStep + 1) * kSizeStep, std::min(kLargestSize, supported)));

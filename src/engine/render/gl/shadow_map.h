@@ -12,10 +12,16 @@ namespace tide {
 // puzzle piece at rest, and every pixel needs one look-up.
 class ShadowMap {
 public:
+    // Where shadows are needed.
+    struct Coverage {
+        std::optional<Rect> area;  // In x and z; without one, wherever there is ground.
+        float floor;               // Not below this height.
+    };
+
     ShadowMap(Gpu& gpu, Drawables& drawables) : mGpu(gpu), mDrawables(drawables) {}
 
-    // `floor` is the height below which ground needs no shadows. Changes the bound framebuffer and viewport.
-    void Update(Vec3 toSun, Vec3 eye, float floor);
+    // Changes the bound framebuffer and viewport.
+    void Update(Vec3 toSun, Vec3 eye, const Coverage& coverage);
 
     // To texture coordinates and depth.
     Mat4 WorldToMap() const;
@@ -39,7 +45,7 @@ private:
         bool operator<(const Caster& other) const { return key < other.key; }
     };
 
-    void Fit(float floor);
+    void Fit(const Coverage& coverage);
     void Allocate(glm::ivec2 size);
     void ListCasters(Vec3 eye, bool afresh);
     void MarkStale(Patch patch);
