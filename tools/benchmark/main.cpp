@@ -87,7 +87,7 @@ void MeasureScene(benchmark::State& state, World& world, WorldPainter& painter, 
         for (int i = 0; i < frames; ++i) world.Step();
     };
     simulate(kSettlingFrames);
-    state.counters["simulateMs"] = MillisecondsOf([&] { simulate(kSimulatedFrames); }) / kSimulatedFrames;
+    state.counters["simulateUs"] = MillisecondsOf([&] { simulate(kSimulatedFrames); }) * 1000 / kSimulatedFrames;
     // Some scenes end by themselves in that time.
     if (world.SceneName() != scene) world.LoadSceneNow(scene);
     DrawAndFinish(painter);

@@ -10,6 +10,7 @@ class Lamp : public Renderer {
 public:
     static void Describe(TypeInfo<Lamp>& type);
 
+    bool GivesLight() const { return range > 0; }
     Vec3 LightAt(float time) const;
     void AddQuads(const Viewing& viewing, std::vector<Quad>& quads) override;
 

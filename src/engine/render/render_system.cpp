@@ -65,6 +65,7 @@ Camera* RenderSystem::MainCamera() {
 }
 
 void RenderSystem::OnSceneUnloaded() {
+    ++mSceneNumber;
     fog = {};
     for (StringMap<TexturePtr>& known : mTextures) {
         std::erase_if(known, [](const auto& entry) { return entry.second.use_count() <= 1; });

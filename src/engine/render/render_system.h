@@ -45,6 +45,9 @@ public:
     // The running renderers, in the order in which they appeared.
     std::span<Renderer* const> Renderers() const { return mRenderers; }
 
+    // Changes with every scene load.
+    int SceneNumber() const { return mSceneNumber; }
+
     void OnSceneUnloaded() override;
 
     Fog fog;
@@ -62,6 +65,7 @@ private:
     std::array<StringMap<TexturePtr>, 4> mTextures;  // For each way of sampling.
     std::vector<Camera*> mCameras;
     std::vector<Renderer*> mRenderers;
+    int mSceneNumber = 0;
     std::function<Image(const View&, int width, int height)> mPaintView;
 };
 

@@ -4,7 +4,19 @@
 
 namespace tide {
 
-void SkinRenderer::Describe(TypeInfo<SkinRenderer>& type) { type.Inherit<SolidRenderer>(); }
+void SkinRenderer::Describe(TypeInfo<SkinRenderer>& type) {
+    type.Inherit<Renderer>().Field("castsShadow", &SkinRenderer::castsShadow);
+}
+
+void SkinRenderer::SetBuilder(Builder builder) {
+    mBuilder = std::move(builder);
+    mParts.clear();
+}
+
+std::span<const MeshPart> SkinRenderer::Parts() {
+    if (mBuilder) mParts = std::exchange(mBuilder, {})();
+    return mParts;
+}
 
 void SkinRenderer::Pose(const MeshPart& part, std::vector<Vertex>& posed) {
     mMeshToWorld.clear();

@@ -1,24 +1,12 @@
 #include "engine/render/gl/drawables.h"
 
 #include "engine/render/render_system.h"
-#include "engine/render/skin_renderer.h"
 #include "engine/scene/world.h"
 
 namespace tide {
 namespace {
 
 constexpr float kFleshMargin = 0.4f;  // Metres by which a skin may reach beyond its bones.
-
-// The plain Renderer beside a mesh source, if there is one.
-Renderer* DresserOf(const MeshSource& source) {
-    Renderer* found = nullptr;
-    source.Owner().ForEachComponent([&](Component& component) {
-        if (&component.Type() == &DescriptionOf<Renderer>()) found = static_cast<Renderer*>(&component);
-    });
-    return found;
-}
-
-bool IsMerged(const MeshSource& source) { return source.Owner().IsStatic() && !DresserOf(source); }
 
 std::uint64_t HashOf(const Mat4& matrix) {
     return std::hash<std::string_view>()({reinterpret_cast<const char*>(&matrix), sizeof matrix});
@@ -43,9 +31,8 @@ Posture PostureOf(const SkinRenderer& skin) {
 }  // namespace
 
 void Drawables::Refresh() {
+    mScenery.Refresh();
     RunCallbacks();
-    if (mSceneryRevision != mWorld.GetSystem<ShownMeshes>().StaticRevision()) MergeScenery();
-
     mLoose.clear();
     for (const Handle<Component>& handle : mLooseComponents) {
         Component* component = handle.Get();
@@ -53,7 +40,7 @@ void Drawables::Refresh() {
         if (auto* source = dynamic_cast<MeshSource*>(component)) {
             ListSource(*source);
         } else {
-            ListSolid(static_cast<SolidRenderer&>(*component));
+            ListSkin(static_cast<SkinRenderer&>(*component));
         }
     }
 }
@@ -61,39 +48,16 @@ void Drawables::Refresh() {
 void Drawables::RunCallbacks() {
     mLooseComponents.clear();
     for (MeshSource* source : mWorld.GetSystem<ShownMeshes>().All()) {
-        if (!IsMerged(*source)) mLooseComponents.emplace_back(source);
+        if (!mScenery.Holds(*source)) mLooseComponents.emplace_back(source);
     }
     for (Renderer* renderer : mWorld.GetSystem<RenderSystem>().Renderers()) {
-        if (dynamic_cast<SolidRenderer*>(renderer)) mLooseComponents.emplace_back(renderer);
+        if (dynamic_cast<SkinRenderer*>(renderer)) mLooseComponents.emplace_back(renderer);
     }
     for (const Handle<Component>& drawn : mLooseComponents) {
         drawn->Owner().ForEachComponent([](Component& component) {
             if (component.IsRunning()) component.OnBeforeObjectRender();
         });
     }
-}
-
-void Drawables::MergeScenery() {
-    const ShownMeshes& shown = mWorld.GetSystem<ShownMeshes>();
-    mSceneryRevision = shown.StaticRevision();
-    mScenery.emplace();
-    std::vector<Look> looks;
-    for (MeshSource* source : shown.All()) {
-        if (!IsMerged(*source)) continue;
-        for (const MeshPiece& piece : source->Pieces()) {
-            const Mat4 toWorld = source->Owner().WorldMatrix() * piece.transform;
-            const auto add = [&](const std::shared_ptr<const Mesh>& mesh, const Exposure& exposure) {
-                looks.clear();
-                for (const Mesh::Section& section : mesh->sections) {
-                    looks.push_back(Look::Of(section.material, mWorld.GetSystem<RenderSystem>()));
-                    looks.back().tint.a = source->tint.a;
-                }
-                mScenery->Add(*mesh, looks, toWorld, Vec4(source->tint.Rgb(), 1), exposure);
-            };
-            ForEachDetail(piece, toWorld, {source->Owner().GetLayer(), source->castsShadow}, add);
-        }
-    }
-    mScenery->Upload();
 }
 
 void Drawables::ListSource(MeshSource& source) {
@@ -115,11 +79,10 @@ void Drawables::ListSource(MeshSource& source) {
     }
 }
 
-void Drawables::ListSolid(SolidRenderer& renderer) {
-    const std::span<const MeshPart> parts = renderer.Parts();
-    auto* skin = dynamic_cast<SkinRenderer*>(&renderer);
-    const Posture posture = skin ? PostureOf(*skin) : Posture();
-    const Mat4& toWorld = renderer.Owner().WorldMatrix();
+void Drawables::ListSkin(SkinRenderer& skin) {
+    const std::span<const MeshPart> parts = skin.Parts();
+    const Posture posture = PostureOf(skin);
+    const Mat4& toWorld = skin.Owner().WorldMatrix();
     for (const MeshPart& part : parts) {
         if (!part.mesh || part.mesh->indices.empty()) continue;
         LooseItem item{&part.mesh,
@@ -127,15 +90,15 @@ void Drawables::ListSolid(SolidRenderer& renderer) {
                        std::uint32_t(part.mesh->indices.size()),
                        toWorld,
                        Transformed(part.mesh->bounds, toWorld),
-                       Look::Of(renderer.GetMaterial(part.material)),
-                       {renderer.Owner().GetLayer(), renderer.castsShadow && part.castsShadow},
-                       renderer.sortingOrder,
+                       Look::Of(skin.GetMaterial(part.material)),
+                       {skin.Owner().GetLayer(), skin.castsShadow && part.castsShadow},
+                       skin.sortingOrder,
                        HashOf(toWorld)};
-        if (skin && part.weights && !skin->bones.empty()) {
+        if (part.weights && !skin.bones.empty()) {
             item.toWorld = Mat4(1);
             item.bounds = posture.bounds;
             item.pose = posture.hash;
-            item.skin = skin;
+            item.skin = &skin;
             item.part = &part;
         }
         mLoose.push_back(std::move(item));

@@ -1,15 +1,11 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
-#include "engine/render/gl/merged_mesh.h"
-#include "engine/render/solid_renderer.h"
+#include "engine/render/gl/scenery.h"
+#include "engine/render/skin_renderer.h"
 
 namespace tide {
-
-class SkinRenderer;
-class World;
 
 // One draw call of something that is not merged. It is good until the world next changes.
 struct LooseItem {
@@ -29,27 +25,24 @@ struct LooseItem {
 // picture.
 class Drawables {
 public:
-    Drawables(World& world, Gpu& gpu) : mWorld(world), mGpu(gpu) {}
+    Drawables(World& world, Gpu& gpu) : mWorld(world), mGpu(gpu), mScenery(world) {}
 
-    // Runs the loose things' render callbacks and lists them, and merges the scenery again if it has changed.
+    // Brings the scenery up to date, runs the loose things' render callbacks and lists them.
     void Refresh();
 
-    MergedMesh& Scenery() { return *mScenery; }
-    int SceneryRevision() const { return mSceneryRevision; }
+    Scenery& GetScenery() { return mScenery; }
     std::span<const LooseItem> Loose() const { return mLoose; }
     // With whatever program is in use.
     void Draw(const LooseItem& item);
 
 private:
-    void MergeScenery();
     void RunCallbacks();
     void ListSource(MeshSource& source);
-    void ListSolid(SolidRenderer& renderer);
+    void ListSkin(SkinRenderer& skin);
 
     World& mWorld;
     Gpu& mGpu;
-    std::optional<MergedMesh> mScenery;
-    int mSceneryRevision = -1;
+    Scenery mScenery;
     std::vector<Handle<Component>> mLooseComponents;
     std::vector<LooseItem> mLoose;
     std::vector<Vertex> mPosed;

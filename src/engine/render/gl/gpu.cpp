@@ -1,6 +1,11 @@
 #include "engine/render/gl/gpu.h"
 
 namespace tide {
+namespace {
+
+constexpr std::uint32_t kIndicesPerFlush = 5000 * 3;
+
+}  // namespace
 
 GlTexture Upload(const Image& image, Sampling sampling) {
     if (image.IsEmpty()) return Upload(Image(1, 1), sampling);
@@ -42,9 +47,19 @@ void Gpu::Sweep() {
 }
 
 void Gpu::Draw(std::uint32_t firstIndex, std::uint32_t indexCount) {
-    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(std::uint32_t)));
-    ++stats.drawCalls;
     stats.triangles += indexCount / 3;
+    // A software renderer transforms triangles on this thread, and its other threads fill no pixel before a flush.
+    // Handing the work over in slices lets the two overlap.
+    const std::uint32_t slice = mIsSoftware ? kIndicesPerFlush : indexCount;
+    for (std::uint32_t done = 0; done < indexCount; done += slice) {
+        const std::uint32_t count = std::min(slice, indexCount - done);
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, BufferOffset((firstIndex + done) * sizeof(std::uint32_t)));
+        ++stats.drawCalls;
+        mUnflushed += count;
+        if (!mIsSoftware || mUnflushed < kIndicesPerFlush) continue;
+        glFlush();
+        mUnflushed = 0;
+    }
 }
 
 void Gpu::Draw(std::span<const std::uint32_t> indices) {

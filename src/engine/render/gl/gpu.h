@@ -44,6 +44,8 @@ private:
     std::unordered_map<const Mesh*, Entry<Mesh, GpuMesh>> mMeshes;
     GlTexture mWhite;
     StreamBuffer mIndexStream;
+    bool mIsSoftware = WorldPainter::IsSoftware();
+    std::uint32_t mUnflushed = 0;  // Indices.
 };
 
 }  // namespace tide

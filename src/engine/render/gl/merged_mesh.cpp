@@ -16,21 +16,21 @@ int CellOf(Vec3 point) {
 
 }  // namespace
 
-void MergedMesh::Add(const Mesh& mesh, std::span<const Look> looks, const Mat4& toWorld, Vec4 tint,
-                     const Exposure& exposure) {
+void MergedMesh::Add(const Mesh& mesh, std::span<const Look> looks, const Instance& instance) {
+    const auto& [toWorld, tint, exposure, owner] = instance;
     const std::uint32_t firstVertex = mVertices.size();
     const glm::mat3 normalToWorld = glm::transpose(glm::inverse(glm::mat3(toWorld)));
     for (Vertex vertex : mesh.vertices) {
         vertex.position = TransformPoint(toWorld, vertex.position);
         vertex.normal = Normalized(normalToWorld * vertex.normal);
-        vertex.color *= tint;
+        vertex.color *= Vec4(tint, 1);
         mVertices.emplace_back(vertex);
     }
 
     const std::size_t firstTriangle = mTriangles.size();
     for (std::size_t i = 0; i < looks.size(); ++i) {
         const auto indices = std::span(mesh.indices).subspan(mesh.sections[i].firstIndex, mesh.sections[i].indexCount);
-        AddChunks(BatchOf(looks[i]), {.whole = Transformed(mesh.bounds, toWorld), .exposure = exposure}, indices,
+        AddChunks(BatchOf(looks[i]), {.whole = Transformed(mesh.bounds, toWorld), .exposure = exposure, .owner = owner}, indices,
                   firstVertex);
     }
     if (glm::determinant(normalToWorld) > 0) return;
@@ -71,6 +71,15 @@ void MergedMesh::Upload() {
     mTriangles.shrink_to_fit();
     // Leaves let much through, so solid things go first.
     std::ranges::stable_sort(mBatches, {}, [](const Batch& batch) { return batch.look.twoSided; });
+}
+
+void MergedMesh::Drop(int owner, std::vector<Bounds>& vacated) {
+    for (Batch& batch : mBatches) {
+        std::erase_if(batch.chunks, [&](const Chunk& chunk) {
+            if (chunk.owner == owner) vacated.push_back(chunk.bounds);
+            return chunk.owner == owner;
+        });
+    }
 }
 
 void MergedMesh::ListTriangles(const Chunk& chunk, Vec4 source) {

@@ -12,16 +12,29 @@ namespace tide {
 // nanoseconds a triangle, and a software renderer spends over a hundred on each that it is given.
 class MergedMesh {
 public:
+    struct Instance {
+        Mat4 toWorld{1};
+        Vec3 tint{1};
+        Exposure exposure;
+        int owner = 0;  // For Drop.
+    };
+
     // One look for each of the mesh's sections.
-    void Add(const Mesh& mesh, std::span<const Look> looks, const Mat4& toWorld, Vec4 tint, const Exposure& exposure);
+    void Add(const Mesh& mesh, std::span<const Look> looks, const Instance& instance);
     // After the last Add.
     void Upload();
+    // Takes out all that was added for an owner, and appends where it was.
+    void Drop(int owner, std::vector<Bounds>& vacated);
 
     void Draw(Gpu& gpu, Stage stage, const Sight& sight, Features features);
     // With whatever program is in use.
     void DrawBare(Gpu& gpu, const Sight& sight);
     void DrawCasters(Gpu& gpu, const Frustum& frustum, Vec3 toSun);
 
+    template <class Visitor>
+    void ForEachLook(Visitor&& visit) const {
+        for (const Batch& batch : mBatches) visit(batch.look);
+    }
     // Calls `visit(bounds, isGround)` for every chunk.
     template <class Visitor>
     void ForEachChunk(Visitor&& visit) const {
@@ -39,6 +52,7 @@ private:
         Bounds bounds;
         Bounds whole;  // Of the thing it was cut from, so that all of that changes its detail at once.
         Exposure exposure;
+        int owner = 0;
         std::uint32_t first = 0, count = 0;
     };
     struct Batch {

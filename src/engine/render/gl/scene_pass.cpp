@@ -13,45 +13,73 @@ constexpr float kClearWaterDepth = 4.5f;  // Metres; below that the sea bed cann
 constexpr float kShadowedDepth = 1;
 constexpr double kTimeWrap = 3600;  // Seconds. A float would grow too coarse for the shaders.
 
+// Metres; beyond that the murk hides everything.
+float SightUnderWater(const Atmosphere& water) { return water.hazeStart + 2.8f / std::max(water.hazeDensity, 0.001f); }
+
 }  // namespace
 
 ScenePass::ScenePass(World& world, Gpu& gpu, QuadBatch& quads)
-    : mWorld(world), mGpu(gpu), mQuadBatch(quads), mDrawables(world, gpu), mShadows(gpu, mDrawables) {
+    : mWorld(world), mGpu(gpu), mQuadBatch(quads), mDrawables(world, gpu), mShadows(gpu, mDrawables),
+      mNoiseInWork(std::async(std::launch::async, PaintNoise)) {}
+
+void ScenePass::UploadNoise() {
     glActiveTexture(GL_TEXTURE0 + kNoiseUnit);
-    mNoise = Upload(PaintNoise(), {.repeats = true});
+    mNoise = Upload(mNoiseInWork.get(), {.repeats = true});
     glActiveTexture(GL_TEXTURE0 + kPictureUnit);
 }
 
-void ScenePass::Draw(const View& view, GLuint framebuffer, Rect viewport, bool softShadows) {
+void ScenePass::Draw(View view, GLuint framebuffer, Rect viewport, bool softShadows) {
     mDrawables.Refresh();
-    mWater.Sweep(mDrawables.SceneryRevision());
+    if (mNoiseInWork.valid()) UploadNoise();
+    const bool isNewScene = mSceneryRevision != mDrawables.GetScenery().Revision();
+    mSceneryRevision = mDrawables.GetScenery().Revision();
+    if (isNewScene) mHasLamps = std::ranges::any_of(mWorld.FindAllByType<Lamp>(), &Lamp::GivesLight);
+    mWater.Sweep(mSceneryRevision);
+
     const Setting setting = Survey();
     const bool submerged = setting.atmosphere.underwater;
-    const bool seaCovers = setting.sea && !submerged && view.lens.layers.Has(setting.sea->Owner().GetLayer());
     glEnable(GL_DEPTH_TEST);
     const float shadowFloor = submerged ? kNoSeaLevel : setting.seaLevel - kShadowedDepth;
     mShadows.Update(setting.toSun, view.position, {setting.atmosphere.shadowArea, shadowFloor});
 
+    if (submerged) view.lens.farClip = std::min(view.lens.farClip, SightUnderWater(setting.atmosphere));
     const Mat4 toClip = view.WorldToClip(viewport.width / viewport.height);
     Sight sight(view, toClip);
-    if (seaCovers) sight.floor = setting.seaLevel - kClearWaterDepth;
-    const Features features{.submerged = submerged, .lamps = !mLamps.empty(), .softShadows = softShadows};
+    if (setting.sea && !submerged) sight.floor = setting.seaLevel - kClearWaterDepth;
+    const Features features{.submerged = submerged, .lamps = mHasLamps || !mLamps.empty(), .softShadows = softShadows};
     UploadFrame(view, toClip, sight, setting);
-    ListVisible(sight);
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     Clear(view.lens, setting, viewport);
-    // Whatever hides most goes first, so that few pixels are shaded twice.
+    if (isNewScene) WarmUp(features);
+    DrawSurfaces(view.lens, sight, setting, features);
+    DrawEffects(view, toClip, sight, setting);
+}
+
+// Draws nothing with every look of the scene, so that no shader is compiled and no picture decoded in mid-play.
+void ScenePass::WarmUp(Features features) {
+    const GpuMesh nothing(Mesh{.vertices = {Vertex()}, .indices = {0, 0, 0}});
+    const auto warm = [&](const Look& look) {
+        look.Apply(mGpu, features, Mat4(1));
+        nothing.Bind();
+        mGpu.Draw(0, 3);
+    };
+    mDrawables.GetScenery().Merged().ForEachLook(warm);
+    for (const LooseItem& item : mDrawables.Loose()) warm(item.look);
+}
+
+// Whatever hides most goes first, so that few pixels are shaded twice.
+void ScenePass::DrawSurfaces(const Lens& lens, const Sight& sight, const Setting& setting, Features features) {
+    ListVisible(sight);
     DrawStage(Stage::Opaque, sight, features);
     DrawStage(Stage::Ground, sight, features);
-    if (submerged) DrawWaters(sight, features);
-    if (view.lens.backdrop == Backdrop::Sky) mSky.Draw(mGpu, features, !seaCovers);
+    if (features.submerged) DrawWaters(sight, features);
+    if (lens.backdrop == Backdrop::Sky) mSky.Draw(mGpu, features, features.submerged || !setting.sea);
     glPolygonOffset(-1, -2);
     DrawStage(Stage::Decal, sight, features);
     glDisable(GL_POLYGON_OFFSET_FILL);
-    if (!submerged) DrawWaters(sight, features);
+    if (!features.submerged) DrawWaters(sight, features);
     DrawStage(Stage::Blended, sight, features);
-    DrawEffects(view, toClip, sight, setting);
 }
 
 ScenePass::Setting ScenePass::Survey() {
@@ -64,7 +92,7 @@ ScenePass::Setting ScenePass::Survey() {
         if (const auto* environment = dynamic_cast<Environment*>(renderer)) {
             setting.atmosphere = *environment;
             setting.toSun = -environment->Owner().Forward();
-        } else if (const auto* lamp = dynamic_cast<Lamp*>(renderer); lamp && lamp->range > 0) {
+        } else if (const auto* lamp = dynamic_cast<Lamp*>(renderer); lamp && lamp->GivesLight()) {
             mLamps.push_back(lamp);
         } else if (auto* water = dynamic_cast<Sea*>(renderer)) {
             mWaters.insert(water->IsPool() ? mWaters.end() : mWaters.begin(), water);
@@ -97,7 +125,7 @@ void ScenePass::UploadFrame(const View& view, const Mat4& toClip, const Sight& s
     frame.SetShadows(mShadows);
     frame.SetLamps(mLamps, sight, setting.time);
     frame.lagoon.a = setting.seaLevel;
-    glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBlock, mFrameBuffer);
+    glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBlock, mFrameUniforms);
     glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
 }
 
@@ -113,20 +141,20 @@ void ScenePass::ListVisible(const Sight& sight) {
 }
 
 void ScenePass::DrawStage(Stage stage, const Sight& sight, Features features) {
-    if (stage > Stage::Ground) mDrawables.Scenery().Draw(mGpu, stage, sight, features);
+    if (stage > Stage::Ground) mDrawables.GetScenery().Merged().Draw(mGpu, stage, sight, features);
     for (const auto& [order, distance, item] : mVisible) {
         if (item->look.GetStage() != stage) continue;
         item->look.Apply(mGpu, features, item->toWorld);
         mDrawables.Draw(*item);
     }
-    if (stage <= Stage::Ground) mDrawables.Scenery().Draw(mGpu, stage, sight, features);
+    if (stage <= Stage::Ground) mDrawables.GetScenery().Merged().Draw(mGpu, stage, sight, features);
 }
 
 void ScenePass::DrawWaters(const Sight& sight, Features features) {
     for (Sea* water : mWaters) {
         // The underside is opaque: from above it would hide the diver.
         if (features.submerged && sight.position.y > water->Owner().Position().y) continue;
-        mWater.Draw(mGpu, *water, mDrawables.SceneryRevision(), sight, features);
+        mWater.Draw(mGpu, *water, mSceneryRevision, sight, features);
     }
 }
 

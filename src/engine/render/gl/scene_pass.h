@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <vector>
 
 #include "engine/render/gl/frame_uniforms.h"
@@ -15,7 +16,7 @@ class ScenePass {
 public:
     ScenePass(World& world, Gpu& gpu, QuadBatch& quads);
 
-    void Draw(const View& view, GLuint framebuffer, Rect viewport, bool softShadows);
+    void Draw(View view, GLuint framebuffer, Rect viewport, bool softShadows);
 
 private:
     // What the running renderers say of the scene as a whole.
@@ -27,9 +28,12 @@ private:
         float time = 0;
     };
 
+    void UploadNoise();
     Setting Survey();
+    void WarmUp(Features features);
     void Clear(const Lens& lens, const Setting& setting, Rect viewport) const;
     void UploadFrame(const View& view, const Mat4& toClip, const Sight& sight, const Setting& setting);
+    void DrawSurfaces(const Lens& lens, const Sight& sight, const Setting& setting, Features features);
     void ListVisible(const Sight& sight);
     void DrawStage(Stage stage, const Sight& sight, Features features);
     void DrawWaters(const Sight& sight, Features features);
@@ -42,8 +46,11 @@ private:
     ShadowMap mShadows;
     SkyDome mSky;
     WaterPass mWater;
+    std::future<Image> mNoiseInWork;  // Painted while the shaders compile and the first scene loads.
     GlTexture mNoise;
-    GlBuffer mFrameBuffer;
+    GlBuffer mFrameUniforms;
+    int mSceneryRevision = -1;
+    bool mHasLamps = false;  // Hidden ones count, or lighting a fire would compile every shader anew.
 
     std::vector<Sea*> mWaters;
     std::vector<const Lamp*> mLamps;

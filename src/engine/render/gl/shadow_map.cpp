@@ -59,13 +59,14 @@ Bounds ReceiversOf(const MergedMesh& scenery, Rect area, float floor, const Mat4
 Mat4 ShadowMap::WorldToMap() const { return Compose(Vec3(0.5f), kNoRotation, Vec3(0.5f)) * mWorldToClip; }
 
 void ShadowMap::Update(Vec3 toSun, Vec3 eye, const Coverage& coverage) {
-    const bool refit = toSun != mToSun || mSceneryRevision != mDrawables.SceneryRevision();
+    const bool refit = toSun != mToSun || mSceneryRevision != mDrawables.GetScenery().Revision();
     if (refit) {
         mToSun = toSun;
-        mSceneryRevision = mDrawables.SceneryRevision();
+        mSceneryRevision = mDrawables.GetScenery().Revision();
         Fit(coverage);
     }
     ListCasters(eye, refit);
+    for (const Bounds& vacated : mDrawables.GetScenery().Vacated()) MarkStale(PatchOf(vacated));
     if (refit) MarkStale({{0, 0}, mSize});
     if (mStale.empty()) return;
 
@@ -88,7 +89,7 @@ void ShadowMap::Update(Vec3 toSun, Vec3 eye, const Coverage& coverage) {
 }
 
 void ShadowMap::Fit(const Coverage& coverage) {
-    const MergedMesh& scenery = mDrawables.Scenery();
+    const MergedMesh& scenery = mDrawables.GetScenery().Merged();
     const Mat4 toSunSpace = SunSpace(mToSun);
     const Rect area = coverage.area ? *coverage.area : LandOf(scenery, coverage.floor);
     const Bounds box = ReceiversOf(scenery, area, coverage.floor, toSunSpace);
@@ -117,13 +118,18 @@ void ShadowMap::Allocate(glm::ivec2 size) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, mTexture, 0);
 }
 
+ShadowMap::Patch ShadowMap::PatchOf(const Bounds& bounds) const {
+    const Bounds clip = Transformed(bounds, mWorldToClip);
+    const auto texel = [&](Vec2 point) { return glm::ivec2(glm::clamp(point * 0.5f + 0.5f, 0.0f, 1.0f) * Vec2(mSize)); };
+    return {texel(clip.min) - 1, texel(clip.max) + 2};
+}
+
 void ShadowMap::ListCasters(Vec3 eye, bool afresh) {
     std::swap(mCasters, mLastCasters);
     std::swap(mKeys, mLastKeys);
     mCasters.clear();
     mKeys.clear();
 
-    const Mat4 toTexels = Compose({}, kNoRotation, Vec3(mSize, 1)) * WorldToMap();
     for (const LooseItem& item : mDrawables.Loose()) {
         if (!item.exposure.castsShadow || item.exposure.layer == Layer::Gui || !item.look.CanCastShadow()) continue;
         if (glm::length(item.bounds.Size()) < kSmallestCaster) continue;
@@ -131,8 +137,7 @@ void ShadowMap::ListCasters(Vec3 eye, bool afresh) {
         mKeys.push_back(key);
         const bool moved = !afresh && !std::ranges::binary_search(mLastKeys, key);
         if (moved && DistanceTo(item.bounds, eye) > kMovingCasterRange) continue;
-        const Bounds texels = Transformed(item.bounds, toTexels);
-        mCasters.push_back({key, {glm::ivec2(texels.min) - 1, glm::ivec2(texels.max) + 2}, &item});
+        mCasters.push_back({key, PatchOf(item.bounds), &item});
     }
     std::ranges::sort(mKeys);
     std::sort(mCasters.begin(), mCasters.end());
@@ -160,7 +165,7 @@ void ShadowMap::Redraw(Patch patch) {
     const GLint toClip = mGpu.programs.Use(Shader::Depth).toWorld;
     glUniformMatrix4fv(toClip, 1, GL_FALSE, &mWorldToClip[0][0]);
     glDisable(GL_CULL_FACE);
-    mDrawables.Scenery().DrawCasters(mGpu, frustum, mToSun);
+    mDrawables.GetScenery().Merged().DrawCasters(mGpu, frustum, mToSun);
 
     for (const Caster& caster : mCasters) {
         if (!caster.patch.Overlaps(patch)) continue;

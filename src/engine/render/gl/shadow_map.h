@@ -47,6 +47,7 @@ private:
 
     void Fit(const Coverage& coverage);
     void Allocate(glm::ivec2 size);
+    Patch PatchOf(const Bounds& bounds) const;
     void ListCasters(Vec3 eye, bool afresh);
     void MarkStale(Patch patch);
     void Redraw(Patch patch);

@@ -28,9 +28,10 @@ Mesh BuildDome() {
 
 }  // namespace
 
-SkyDome::SkyDome() : mMesh(BuildDome()), mClouds(Upload(PaintClouds(), {.mipMapped = false, .repeats = true})) {}
+SkyDome::SkyDome() : mMesh(BuildDome()), mCloudsInWork(std::async(std::launch::async, PaintClouds)) {}
 
-void SkyDome::Draw(Gpu& gpu, Features features, bool whole) const {
+void SkyDome::Draw(Gpu& gpu, Features features, bool whole) {
+    if (mCloudsInWork.valid()) mClouds = Upload(mCloudsInWork.get(), {.mipMapped = false, .repeats = true});
     gpu.programs.Use(Shader::Sky, {.submerged = features.submerged});
     glBindTexture(GL_TEXTURE_2D, mClouds);
     glDisable(GL_BLEND);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "engine/render/gl/gpu.h"
 
 namespace tide {
@@ -10,10 +12,11 @@ public:
     SkyDome();
 
     // Without `whole` it stops just below the horizon, and leaves the rest to the sea.
-    void Draw(Gpu& gpu, Features features, bool whole) const;
+    void Draw(Gpu& gpu, Features features, bool whole);
 
 private:
     GpuMesh mMesh;
+    std::future<Image> mCloudsInWork;
     GlTexture mClouds;
 };
 

@@ -21,7 +21,7 @@ WaterPass::Surface& WaterPass::SurfaceOf(Sea& sea, int sceneryRevision) {
 
     Surface& surface = mSurfaces.emplace_back(sea, sceneryRevision, glm::inverse(sea.Owner().WorldMatrix()));
     const Look look{.twoSided = true};
-    surface.mesh.Add(sea.BuildSurface(), {&look, 1}, Mat4(1), Vec4(1), {sea.Owner().GetLayer()});
+    surface.mesh.Add(sea.BuildSurface(), {&look, 1}, {.exposure = {sea.Owner().GetLayer()}});
     surface.mesh.Upload();
     return surface;
 }

@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "engine/geometry/noise.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/render_system.h"
+#include "engine/render/skin_renderer.h"
+#include "engine/render/water_mesh.h"
+#include "engine/render/world_painter.h"
+#include "support/world_test.h"
+
+namespace tide {
+namespace {
+
+using RenderTest = WorldTest;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+MATCHER_P(IsNear, expected, "") { return glm::distance(arg, expected) < 0.01f; }
+
+TEST_F(RenderTest, CamerasConvertBetweenScreenAndWorld) {
+    LoadObjects(R"(
+- {name: east, position: [0, 2, 0], yaw: 90, Camera: {fieldOfView: 90}}
+- {name: flat, position: [0, 0, -10], Camera: {orthographic: true, halfHeight: 270}}
+- {name: inset, Camera: {fieldOfView: 90, viewport: [0.5, 0.5, 0.5, 0.5]}}
+)");
+    const struct {
+        const char* camera;
+        Vec3 world, screen;
+    } cases[] = {
+        {"/east", {10, 2, 0}, {480, 270, 10}},
+        {"/east", {10, 12, -5}, {615, 540, 10}},
+        {"/flat", {-100, 50, 5}, {380, 320, 15}},
+        {"/inset", {0, -4, 4}, {720, 270, 4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.camera);
+        const Camera& camera = At(c.camera).Need<Camera>();
+        EXPECT_THAT(camera.WorldToScreen(c.world), IsNear(c.screen));
+        EXPECT_THAT(camera.ScreenToWorld(c.screen), IsNear(c.world));
+        const Ray ray = camera.RayThrough(c.screen);
+        EXPECT_THAT(ray.At(glm::distance(ray.origin, c.world)), IsNear(c.world));
+    }
+}
+
+TEST_F(RenderTest, MissingPicturesAreReportedOnlyWhenNeeded) {
+    RenderSystem& system = GetWorld().GetSystem<RenderSystem>();
+    EXPECT_EQ(system.FindTexture("Texture/none"), nullptr);
+    EXPECT_THAT(TakeErrors(), ElementsAre());
+
+    LoadObjects("- {name: thing, Renderer: {materials: [{texture: Texture/none}]}}");
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::AllOf(HasSubstr("Test.yaml:2"), HasSubstr("Texture/none"))));
+    EXPECT_TRUE(Image::FromPng("not a picture").IsEmpty());
+}
+
+TEST_F(RenderTest, ParticlesLiveOutTheirTimeAfterTheSystemStops) {
+    LoadObjects(R"(
+- {name: puff, ParticleSystem: {emitters: [{burst: 5, life: 0.5}]}}
+- {name: stream, ParticleSystem: {playsWhenShown: false, emitters: [{rate: 20, life: 1}]}}
+)");
+    const ParticleSystem& puff = At("/puff").Need<ParticleSystem>();
+    ParticleSystem& stream = At("/stream").Need<ParticleSystem>();
+    EXPECT_EQ(puff.LiveCount(), 5);
+    EXPECT_EQ(stream.LiveCount(), 0);
+
+    for (int frame = 0; frame < 2 * kFramesPerSecond; ++frame) {
+        stream.Play();  // As the character does: it must not restart.
+        Step();
+    }
+    EXPECT_EQ(puff.LiveCount(), 0);
+    EXPECT_NEAR(stream.LiveCount(), 20, 1);
+
+    stream.Stop();
+    StepSeconds(0.5f);
+    EXPECT_NEAR(stream.LiveCount(), 10, 1);
+    GetWorld().SetTimeScale(0);
+    StepSeconds(2);
+    EXPECT_NEAR(stream.LiveCount(), 10, 1);
+    GetWorld().SetTimeScale(1);
+    StepSeconds(0.6f);
+    EXPECT_EQ(stream.LiveCount(), 0);
+}
+
+TEST_F(RenderTest, SkinFollowsItsBonesByWeight) {
+    LoadObjects("- {name: arm, position: [5, 0, 0], children: [{name: elbow, position: [0, 1, 0]}]}");
+    SkinRenderer& skin = At("/arm").Add<SkinRenderer>();
+    skin.BindBone(At("/arm"));
+    skin.BindBone(At("/arm/elbow"));
+    const Vertex hand{.position = {0, 2, 0}};
+    const MeshPart part{.mesh = std::make_shared<Mesh>(Mesh{.vertices = {hand, hand}}),
+                        .weights = std::make_shared<std::vector<SkinWeights>>(
+                            std::vector<SkinWeights>{{{1}, {1}}, {{0, 1}, {0.5f, 0.5f}}})};
+
+    At("/arm/elbow").SetLocalEuler({90, 0, 0});
+    std::vector<Vertex> posed;
+    skin.Pose(part, posed);
+    EXPECT_THAT(posed[0].position, IsNear(Vec3(5, 1, 1)));
+    EXPECT_THAT(posed[0].normal, IsNear(kForward));
+    EXPECT_THAT(posed[1].position, IsNear(Vec3(5, 1.5f, 0.5f)));
+}
+
+TEST(WaterMeshTest, FollowsTheShoreWithoutCracksOrWaste) {
+    constexpr float kIslandRadius = 30, kHorizon = 1024;
+    const DepthAt depthAt = [](Vec2 point) { return std::min((glm::length(point) - kIslandRadius) * 0.2f, 6.0f); };
+    const Mesh mesh = BuildOpenWater({}, depthAt, Waterline(0), false);
+    EXPECT_LT(mesh.TriangleCount(), 8000);
+
+    std::map<std::pair<std::uint32_t, std::uint32_t>, int> edgeUses;
+    for (std::size_t i = 0; i < mesh.indices.size(); ++i) {
+        ++edgeUses[std::minmax(mesh.indices[i], mesh.indices[i / 3 * 3 + (i + 1) % 3])];
+    }
+    for (const auto& [edge, uses] : edgeUses) {
+        const Vertex &from = mesh.vertices[edge.first], &to = mesh.vertices[edge.second];
+        const Vec2 middle = Flat(from.position + to.position) / 2.0f;
+        const bool isRim = depthAt(middle) < 0 || std::max(std::abs(middle.x), std::abs(middle.y)) == kHorizon;
+        ASSERT_TRUE(uses == 2 || isRim) << "a crack at " << middle.x << ", " << middle.y;
+        if (std::abs(depthAt(middle)) < 0.1f) {
+            EXPECT_NEAR((from.uv.x + to.uv.x) / 2, depthAt(middle), 0.04f);
+        }
+    }
+}
+
+TEST(LetterboxTest, CentresThePictureAndKeepsItsShape) {
+    for (const auto& [window, expected] : {std::pair(Vec2(1920, 1200), Vec4(0, 60, 1920, 1080)),
+                                           std::pair(Vec2(1000, 270), Vec4(260, 0, 480, 270))}) {
+        const Rect box = Letterbox({960, 540}, window);
+        EXPECT_EQ(Vec4(box.x, box.y, box.width, box.height), expected);
+    }
+}
+
+}  // namespace
+}  // namespace tide

@@ -1,0 +1,147 @@
+#include "engine/render/world_painter.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/device/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
+#include "support/world_test.h"
+
+namespace tide {
+namespace {
+
+constexpr Pixel kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255};
+
+// Draws real pictures, 160 by 90, with no display.
+class WorldPainterTest : public WorldTest {
+protected:
+    void SetUp() override {
+        Restart({.screenWidth = 160, .screenHeight = 90});
+        std::string error;
+        mWindow = Window::OpenUnseen(error);
+        ASSERT_TRUE(mWindow) << error;
+        mPainter = WorldPainter::Create(GetWorld(), error);
+        ASSERT_TRUE(mPainter) << error;
+    }
+
+    Image Picture() {
+        mPainter->Draw();
+        return mPainter->ReadPicture();
+    }
+
+    Pixel Seen(Vec3 point) {
+        const Vec3 pixel = At("/camera").Need<Camera>().WorldToScreen(point);
+        const Image picture = Picture();
+        return picture.At(int(pixel.x), picture.height - 1 - int(pixel.y));
+    }
+
+    std::unique_ptr<Window> mWindow;
+    std::unique_ptr<WorldPainter> mPainter;
+};
+
+struct RedFog : Component {
+    void OnBeforeCameraRender() override {
+        ++pictures;
+        GetSystem<RenderSystem>().fog = {true, 0, 1, {1, 0, 0}};
+    }
+    void OnAfterCameraRender() override { GetSystem<RenderSystem>().fog.enabled = false; }
+
+    int pictures = 0;
+};
+
+TEST_F(WorldPainterTest, CamerasDrawByDepthWithTheirOwnFogAndCoveredOnesAreSkipped) {
+    LoadObjects(R"(
+- {name: inset, Camera: {depth: 2, viewport: [0, 0, 0.5, 1]}}
+- {name: camera, Camera: {depth: 1}}
+- {name: covered, Camera: {depth: 0}}
+- {name: wall, position: [0, 0, 4], Model: {parts: [{shape: Box, size: [30, 30, 1], color: 00FF00, shading: Unlit}]}}
+)");
+    const RedFog &covered = At("/covered").Add<RedFog>(), &middle = At("/camera").Add<RedFog>();
+    const Image picture = Picture();
+    EXPECT_EQ(picture.At(40, 45), kGreen);
+    EXPECT_EQ(picture.At(120, 45), kRed);
+    EXPECT_EQ(middle.pictures, 1);
+    EXPECT_EQ(covered.pictures, 0);
+}
+
+TEST_F(WorldPainterTest, ShadowsFollowWhatMovesAndHidesEvenIfItWasStatic) {
+    for (const char* isStatic : {"false", "true"}) {
+        SCOPED_TRACE(isStatic);
+        LoadObjects(fmt::format(R"(
+- {{name: camera, position: [0, 12, 0], rotation: [90, 0, 0], Camera: {{}}}}
+- {{name: sun, rotation: [45, 90, 0], Environment: {{}}}}
+- {{name: floor, static: true, Model: {{parts: [{{shape: Box, size: [24, 0.1, 24], color: FFFFFF}}]}}}}
+- {{name: slab, static: {}, position: [0, 3, 0], Model: {{parts: [{{shape: Box, size: [2, 0.2, 2], color: FFFFFF}}]}}}}
+)", isStatic));
+        const auto isShaded = [&](float x, float z) { return Seen({x, 0, z}).r < 190; };
+        EXPECT_TRUE(isShaded(3, 0));
+        EXPECT_FALSE(isShaded(3, 4));
+
+        At("/slab").SetPosition({0, 3, 4});
+        EXPECT_FALSE(isShaded(3, 0));
+        EXPECT_TRUE(isShaded(3, 4));
+
+        At("/sun").SetEuler({45, 270, 0});
+        EXPECT_TRUE(isShaded(-3, 4));
+        At("/slab").Hide();
+        EXPECT_FALSE(isShaded(-3, 4));
+    }
+}
+
+TEST_F(WorldPainterTest, ARendererDressesTheModelBesideIt) {
+    LoadObjects(R"(
+- {name: camera, Camera: {backdrop: Color, background: 0000FF}}
+- {name: box, static: true, position: [0, 0, 4], Renderer: {}, Model: {parts: [{shape: Box, color: FFFFFF, shading: Unlit}]}}
+)");
+    const Vec3 box = At("/box").Position();
+    Renderer& renderer = At("/box").Need<Renderer>();
+    renderer.GetMaterial().color = {1, 0, 0};
+    EXPECT_EQ(Seen(box), kRed);
+
+    renderer.GetMaterial().SetProperty(Material::kMainColor, Color{1, 1, 1, 0.5f});
+    EXPECT_NEAR(Seen(box).r, 128, 2);
+    EXPECT_NEAR(Seen(box).b, 128, 2);
+
+    renderer.SetEnabled(false);
+    EXPECT_EQ(Seen(box), kBlue);
+}
+
+TEST_F(WorldPainterTest, TheOverlayShowsViewsOfTheWorldUprightAndNeedsNoCamera) {
+    LoadObjects("- {name: roof, position: [0, 5, 4], Model: {parts: [{shape: Box, size: [30, 10, 1], color: FF0000, "
+                "shading: Unlit}]}}");
+    RenderSystem& system = GetWorld().GetSystem<RenderSystem>();
+    const TexturePtr view = system.TextureOfView({.lens = {.backdrop = Backdrop::Color, .background = {0, 0, 1}}}, 32, 32);
+    system.overlay = [=](std::vector<Quad>& quads) { quads.push_back(Quad::Covering({0, 0, 40, 40}, view.get())); };
+
+    const Image picture = Picture();
+    EXPECT_EQ(picture.At(20, 55), kRed);
+    EXPECT_EQ(picture.At(20, 85), kBlue);
+    EXPECT_EQ(picture.At(20, 20), kBlack);
+}
+
+TEST_F(WorldPainterTest, EveryShaderCompilesInEverySetting) {
+    for (const char* sky : {"Storm", "Underwater"}) {
+        for (const PaintQuality quality : {PaintQuality(), PaintQuality::Best()}) {
+            LoadObjects(fmt::format(R"(
+- {{name: camera, position: [0, -1, -5], Camera: {{}}}}
+- prefab: Sky/{}
+- {{name: water, Sea: {{}}, Terrain: {{}}, Lamp: {{}}}}
+- prefab: Kit/Mural
+- prefab: Figure/Body
+)", sky));
+            mPainter->SetQuality(quality);
+            EXPECT_NE(Picture().At(80, 45), kBlack);
+            EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+        }
+    }
+}
+
+TEST_F(WorldTest, PaintingWithoutAContextIsRefusedWithAReason) {
+    std::string error;
+    EXPECT_FALSE(WorldPainter::Create(GetWorld(), error));
+    EXPECT_THAT(error, testing::HasSubstr("OpenGL ES 3.0"));
+}
+
+}  // namespace
+}  // namespace tide
