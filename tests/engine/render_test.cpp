@@ -123,8 +123,8 @@ TEST(WaterMeshTest, FollowsTheShoreWithoutCracksOrWaste) {
 }
 
 TEST(LetterboxTest, CentresThePictureAndKeepsItsShape) {
-    for (const auto& [window, expected] : {std::pair(Vec2(1920, 1200), Vec4(0, 60, 1920, 1080)),
-                                           std::pair(Vec2(1000, 270), Vec4(260, 0, 480, 270))}) {
+    for (const auto& [window, expected] :
+         {std::pair(Vec2(1920, 1200), Vec4(0, 60, 1920, 1080)), std::pair(Vec2(1000, 270), Vec4(260, 0, 480, 270))}) {
         const Rect box = Letterbox({960, 540}, window);
         EXPECT_EQ(Vec4(box.x, box.y, box.width, box.height), expected);
     }

@@ -55,7 +55,7 @@ TEST_F(WorldPainterTest, CamerasDrawByDepthWithTheirOwnFogAndCoveredOnesAreSkipp
 - {name: inset, Camera: {depth: 2, viewport: [0, 0, 0.5, 1]}}
 - {name: camera, Camera: {depth: 1}}
 - {name: covered, Camera: {depth: 0}}
-- {name: wall, position: [0, 0, 4], Model: {parts: [{shape: Box, size: [30, 30, 1], color: 00FF00, shading: Unlit}]}}
+- {name: wall, position: [0, 0, 4], Model: {parts: [{shape: Box, size: [30, 30, 1], color: 00FF00, material: Unlit}]}}
 )");
     const RedFog &covered = At("/covered").Add<RedFog>(), &middle = At("/camera").Add<RedFog>();
     const Image picture = Picture();
@@ -73,7 +73,8 @@ TEST_F(WorldPainterTest, ShadowsFollowWhatMovesAndHidesEvenIfItWasStatic) {
 - {{name: sun, rotation: [45, 90, 0], Environment: {{}}}}
 - {{name: floor, static: true, Model: {{parts: [{{shape: Box, size: [24, 0.1, 24], color: FFFFFF}}]}}}}
 - {{name: slab, static: {}, position: [0, 3, 0], Model: {{parts: [{{shape: Box, size: [2, 0.2, 2], color: FFFFFF}}]}}}}
-)", isStatic));
+)",
+                                isStatic));
         const auto isShaded = [&](float x, float z) { return Seen({x, 0, z}).r < 190; };
         EXPECT_TRUE(isShaded(3, 0));
         EXPECT_FALSE(isShaded(3, 4));
@@ -92,7 +93,7 @@ TEST_F(WorldPainterTest, ShadowsFollowWhatMovesAndHidesEvenIfItWasStatic) {
 TEST_F(WorldPainterTest, ARendererDressesTheModelBesideIt) {
     LoadObjects(R"(
 - {name: camera, Camera: {backdrop: Color, background: 0000FF}}
-- {name: box, static: true, position: [0, 0, 4], Renderer: {}, Model: {parts: [{shape: Box, color: FFFFFF, shading: Unlit}]}}
+- {name: box, static: true, position: [0, 0, 4], Renderer: {}, Model: {parts: [{shape: Box, color: FFFFFF, material: Unlit}]}}
 )");
     const Vec3 box = At("/box").Position();
     Renderer& renderer = At("/box").Need<Renderer>();
@@ -108,10 +109,12 @@ TEST_F(WorldPainterTest, ARendererDressesTheModelBesideIt) {
 }
 
 TEST_F(WorldPainterTest, TheOverlayShowsViewsOfTheWorldUprightAndNeedsNoCamera) {
-    LoadObjects("- {name: roof, position: [0, 5, 4], Model: {parts: [{shape: Box, size: [30, 10, 1], color: FF0000, "
-                "shading: Unlit}]}}");
+    LoadObjects(
+        "- {name: roof, position: [0, 5, 4], Model: {parts: [{shape: Box, size: [30, 10, 1], color: FF0000, "
+        "material: Unlit}]}}");
     RenderSystem& system = GetWorld().GetSystem<RenderSystem>();
-    const TexturePtr view = system.TextureOfView({.lens = {.backdrop = Backdrop::Color, .background = {0, 0, 1}}}, 32, 32);
+    const TexturePtr view =
+        system.TextureOfView({.lens = {.backdrop = Backdrop::Color, .background = {0, 0, 1}}}, 32, 32);
     system.overlay = [=](std::vector<Quad>& quads) { quads.push_back(Quad::Covering({0, 0, 40, 40}, view.get())); };
 
     const Image picture = Picture();
@@ -129,7 +132,8 @@ TEST_F(WorldPainterTest, EveryShaderCompilesInEverySetting) {
 - {{name: water, Sea: {{}}, Terrain: {{}}, Lamp: {{}}}}
 - prefab: Kit/Mural
 - prefab: Figure/Body
-)", sky));
+)",
+                                    sky));
             mPainter->SetQuality(quality);
             EXPECT_NE(Picture().At(80, 45), kBlack);
             EXPECT_THAT(TakeErrors(), testing::IsEmpty());

@@ -8,6 +8,9 @@ namespace tide {
 
 // The light, sky and water colours of a place. The defaults are a bright morning.
 struct Atmosphere {
+    // From 0 to 1: how much lamps show. By day their full light would burn the sand out.
+    float LampShare() const { return Lerp(0.22f, 1, SmoothStep(1, 0.62f, sunlight.g)); }
+
     // A surface's colour is multiplied by a mix of the sunlight and the shade, which depends on which way it faces.
     Color sunlight{1.06f, 1.02f, 0.94f};
     Color shadeAbove{0.60f, 0.66f, 0.86f};

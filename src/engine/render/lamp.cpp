@@ -25,14 +25,16 @@ Vec3 Lamp::LightAt(float time) const {
 void Lamp::AddQuads(const Viewing& viewing, std::vector<Quad>& quads) {
     const View& view = viewing.view;
     const Vec3 toEye = view.position - Owner().Position();
-    if (halo <= 0 || glm::length(toEye) < halo) return;
+    const float width = halo * Owner().Scale().x;
+    if (width <= 0 || glm::length(toEye) < width) return;
     if (!mHaloPicture) mHaloPicture = GetSystem<RenderSystem>().LoadTexture("Texture/Effects/glow");
 
     // It stands in front of the lamp, or the lamp's own housing and the wall behind would cut it.
-    const float radius = halo / 2;
+    const float radius = width / 2;
     const Vec3 centre = Owner().Position() + Normalized(toEye) * radius * 0.7f;
     const Vec3 light = LightAt(viewing.time);
-    const float strength = kHaloStrength * SmoothStep(halo, halo * 2, glm::length(toEye));
+    const float strength =
+        kHaloStrength * std::sqrt(viewing.lampShare) * SmoothStep(width, width * 2, glm::length(toEye));
     quads.push_back(Quad::Around(centre, view.rotation * kRight * radius, view.rotation * kUp * radius,
                                  mHaloPicture.get(), {light.r, light.g, light.b, strength}));
     quads.back().additive = 0.85f;

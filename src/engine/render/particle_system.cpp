@@ -82,17 +82,18 @@ void ParticleSystem::OnFrame() {
 
 void ParticleSystem::Emit(int index, float age) {
     const Emitter& emitter = emitters[index];
+    const float scale = std::abs(Owner().Scale().x);
     Particle particle{.origin = emitter.offset + RandomWithin(mRandom, emitter.box / 2.0f),
                       .velocity = emitter.velocity + RandomWithin(mRandom, emitter.scatter),
                       .birth = mClock - age,
                       .life = mRandom.Float(emitter.life.x, emitter.life.y),
-                      .size = mRandom.Float(emitter.size.x, emitter.size.y),
+                      .size = mRandom.Float(emitter.size.x, emitter.size.y) * scale,
                       .phase = mRandom.Float(-1, 1),
                       .emitter = index};
     if (age >= particle.life) return;
     if (!emitter.attached && !emitter.aroundCamera) {
         particle.origin = Owner().ToWorld(particle.origin);
-        particle.velocity = Owner().Rotation() * particle.velocity;
+        particle.velocity = Owner().Rotation() * particle.velocity * scale;
         particle.origin.y = emitter.level.value_or(particle.origin.y);
     }
     mParticles.push_back(particle);

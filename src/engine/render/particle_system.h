@@ -24,7 +24,7 @@ struct Emitter {
     float rate = 0;  // A second.
     int burst = 0;   // At every Play.
     Vec2 life{1};
-    Vec2 size{0.2f};    // Its width in metres.
+    Vec2 size{0.2f};    // Its width in metres, times the object's scale.
     float stretch = 1;  // Height over width.
     float growth = 1;   // Its last size over its first.
     float spin = 0;     // The most degrees a second, either way.

@@ -16,6 +16,7 @@ struct Viewing {
     Vec3 toSun = kUp;
     Vec3 light{1};  // What sun and shade together leave of a white thing.
     float sparkle = 1;
+    float lampShare = 1;
     float time = 0;  // Seconds; it runs on while the game is paused.
 };
 

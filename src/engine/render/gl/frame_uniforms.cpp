@@ -59,7 +59,7 @@ void FrameUniforms::SetShadows(const ShadowMap& shadows) {
     shadowTexel = {shadows.TexelSize(), shadows.MetresPerTexel(), 0};
 }
 
-void FrameUniforms::SetLamps(std::span<const Lamp*> lamps, const Sight& sight, float time) {
+void FrameUniforms::SetLamps(std::span<const Lamp*> lamps, const Sight& sight, float strength, float time) {
     const auto distanceTo = [&](const Lamp* lamp) {
         const Vec3 position = lamp->Owner().Position();
         const bool seen = sight.frustum.Touches({position - lamp->range, position + lamp->range});
@@ -72,7 +72,7 @@ void FrameUniforms::SetLamps(std::span<const Lamp*> lamps, const Sight& sight, f
         const Lamp& lamp = *lamps[i];
         const float share = std::isinf(cutOff) ? 1 : Clamp01((cutOff - distanceTo(&lamp)) / kLampHandOver);
         lampPlaces[i] = {lamp.Owner().Position(), 1 / (lamp.range * lamp.range)};
-        lampColors[i] = {lamp.LightAt(time) * share, 0};
+        lampColors[i] = {lamp.LightAt(time) * share * strength, 0};
     }
 }
 

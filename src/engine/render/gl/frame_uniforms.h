@@ -20,7 +20,7 @@ struct FrameUniforms {
     void SetAtmosphere(const Atmosphere& atmosphere, Vec3 toSun, const Fog& fog, float time);
     void SetShadows(const ShadowMap& shadows);
     // Takes the nearest of the lamps whose light can be seen; it reorders them.
-    void SetLamps(std::span<const Lamp*> lamps, const Sight& sight, float time);
+    void SetLamps(std::span<const Lamp*> lamps, const Sight& sight, float strength, float time);
 
     Mat4 toClip, toShadow;
     Vec4 eye, right, sun, disc, shadowTexel;

@@ -30,8 +30,8 @@ void MergedMesh::Add(const Mesh& mesh, std::span<const Look> looks, const Instan
     const std::size_t firstTriangle = mTriangles.size();
     for (std::size_t i = 0; i < looks.size(); ++i) {
         const auto indices = std::span(mesh.indices).subspan(mesh.sections[i].firstIndex, mesh.sections[i].indexCount);
-        AddChunks(BatchOf(looks[i]), {.whole = Transformed(mesh.bounds, toWorld), .exposure = exposure, .owner = owner}, indices,
-                  firstVertex);
+        AddChunks(BatchOf(looks[i]), {.whole = Transformed(mesh.bounds, toWorld), .exposure = exposure, .owner = owner},
+                  indices, firstVertex);
     }
     if (glm::determinant(normalToWorld) > 0) return;
     for (Triangle& mirrored : std::span(mTriangles).subspan(firstTriangle)) {

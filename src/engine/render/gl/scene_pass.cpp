@@ -19,7 +19,11 @@ float SightUnderWater(const Atmosphere& water) { return water.hazeStart + 2.8f /
 }  // namespace
 
 ScenePass::ScenePass(World& world, Gpu& gpu, QuadBatch& quads)
-    : mWorld(world), mGpu(gpu), mQuadBatch(quads), mDrawables(world, gpu), mShadows(gpu, mDrawables),
+    : mWorld(world),
+      mGpu(gpu),
+      mQuadBatch(quads),
+      mDrawables(world, gpu),
+      mShadows(gpu, mDrawables),
       mNoiseInWork(std::async(std::launch::async, PaintNoise)) {}
 
 void ScenePass::UploadNoise() {
@@ -123,7 +127,7 @@ void ScenePass::UploadFrame(const View& view, const Mat4& toClip, const Sight& s
     frame.SetView(view, toClip, setting.time);
     frame.SetAtmosphere(setting.atmosphere, setting.toSun, mWorld.GetSystem<RenderSystem>().fog, setting.time);
     frame.SetShadows(mShadows);
-    frame.SetLamps(mLamps, sight, setting.time);
+    frame.SetLamps(mLamps, sight, setting.atmosphere.LampShare(), setting.time);
     frame.lagoon.a = setting.seaLevel;
     glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBlock, mFrameUniforms);
     glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
@@ -170,7 +174,7 @@ void ScenePass::DrawEffects(const View& view, const Mat4& toClip, const Sight& s
 
     const Atmosphere& air = setting.atmosphere;
     const Vec3 light = glm::min(glm::mix(air.shadeAbove.Rgb(), air.sunlight.Rgb(), 0.8f), 1.0f);
-    const Viewing viewing{view, setting.toSun, light, air.sparkle, setting.time};
+    const Viewing viewing{view, setting.toSun, light, air.sparkle, air.LampShare(), setting.time};
     mQuads.clear();
     for (const auto& [order, distance, renderer] : mEffects) renderer->AddQuads(viewing, mQuads);
     std::erase_if(mQuads, [&](const Quad& quad) {

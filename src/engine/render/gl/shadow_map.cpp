@@ -15,7 +15,7 @@ constexpr float kLargestArea = 120;     // Metres across.
 constexpr float kPlainArea = 30;        // Without any ground.
 constexpr float kHeadroom = 3;          // For what stands on the scenery.
 constexpr float kSunwardReach = 100;    // For cliffs outside the area.
-constexpr float kLowestSun = 0.1f;  // The sine of its height.
+constexpr float kLowestSun = 0.1f;      // The sine of its height.
 constexpr float kSmallestCaster = 0.2f;
 constexpr float kMovingCasterRange = 22;  // Further off, things have no shadow while they move.
 
@@ -120,7 +120,9 @@ void ShadowMap::Allocate(glm::ivec2 size) {
 
 ShadowMap::Patch ShadowMap::PatchOf(const Bounds& bounds) const {
     const Bounds clip = Transformed(bounds, mWorldToClip);
-    const auto texel = [&](Vec2 point) { return glm::ivec2(glm::clamp(point * 0.5f + 0.5f, 0.0f, 1.0f) * Vec2(mSize)); };
+    const auto texel = [&](Vec2 point) {
+        return glm::ivec2(glm::clamp(point * 0.5f + 0.5f, 0.0f, 1.0f) * Vec2(mSize));
+    };
     return {texel(clip.min) - 1, texel(clip.max) + 2};
 }
 
