@@ -30,8 +30,8 @@ void main() {
     c = mix(c, min(sunGlow.rgb * .6 + .58, 1.), ease(disc.w, disc.w - .003, fromSun) + .45 * ease(disc.w * 3.5, 0., fromSun) * step(disc.w, fromSun + .002) * min(disc.w * 99., 1.));
 
     // High clouds lie on a ceiling, the heaped ones on a ring round the horizon.
-    vec4 noise = texture(noiseMap, direction.xz / (up + .14) * vec2(.022, .05) + TIME * .0006 * sun.w);
-    float thickness = noise.r + noise.a * .07 + cloudShade.w * .62 - .83;
+    vec4 noise = texture(noiseMap, direction.xz / (up + .14) * vec2(.06, .08) + TIME * .001 * sun.w);
+    float thickness = noise.r + noise.a * .09 + cloudShade.w * .62 - .83;
     vec3 bright = mix(cloudLight.rgb, sunGlow.rgb, glow);
     c = mix(c, mix(bright, cloudShade.rgb, ease(.02, .3, thickness)), ease(0., .14, thickness) * ease(.02, .14, up) * .9);
     vec4 heap = textureLod(picture, vec2(place.x, clamp(place.y, .003, .997)), 0.) * cloudLight.a;

@@ -86,8 +86,7 @@ TEST_F(RenderTest, ParticlesLiveOutTheirTimeAfterTheSystemStops) {
 TEST_F(RenderTest, SkinFollowsItsBonesByWeight) {
     LoadObjects("- {name: arm, position: [5, 0, 0], children: [{name: elbow, position: [0, 1, 0]}]}");
     SkinRenderer& skin = At("/arm").Add<SkinRenderer>();
-    skin.BindBone(At("/arm"));
-    skin.BindBone(At("/arm/elbow"));
+    skin.bones = {{At("/arm")}, {At("/arm/elbow"), Compose(kDown, kNoRotation, Vec3(1))}};
     const Vertex hand{.position = {0, 2, 0}};
     const MeshPart part{.mesh = std::make_shared<Mesh>(Mesh{.vertices = {hand, hand}}),
                         .weights = std::make_shared<std::vector<SkinWeights>>(
