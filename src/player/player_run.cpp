@@ -63,7 +63,7 @@ void Player2::UpdateAngle() {
     mAnimator->SetBool("animTurnFlg", turning);
     if (turning) {
         StopRoutine("WaitStopToWait");
-    } else if (standing) {
+    } else if (standing && FrameTime() > 0) {  // While time stands still they would only pile up.
         StartRoutine("WaitStopToWait");
     }
 }
