@@ -21,6 +21,7 @@ Capsule BallAt(Vec3 centre) { return {centre + kDown * kRadius, kRadius, 2 * kRa
 
 void CameraFraming::Describe(TypeInfo<CameraFraming>& type) {
     type.Field("focusHeight", &CameraFraming::focusHeight).Field("nearest", &CameraFraming::nearest);
+    type.Field("lowest", &CameraFraming::lowest);
 }
 
 void CameraFraming::Undo() {
@@ -30,7 +31,9 @@ void CameraFraming::Undo() {
 
 void CameraFraming::Apply(Vec3 subject) {
     SceneObject& camera = Owner();
-    const Vec3 offset = camera.Position() - subject, angles = camera.LocalEuler();
+    Vec3 offset = camera.Position() - subject;
+    if (lowest) offset.y = std::max(offset.y, *lowest - subject.y);
+    const Vec3 angles = camera.LocalEuler();
     const Vec3 back = -Heading(YawOf(camera.Forward()));
 
     const float distance = EaseDistance(subject, back, std::max(glm::dot(offset, back), nearest), offset.y);

@@ -23,8 +23,9 @@ private:
     float ClearDistance(Vec3 subject, Vec3 back, float distance, float height) const;
     float ClearHeight(Vec3 below, float height) const;
 
-    float focusHeight = 1.4f;  // The point of the character that never drops below the middle of the picture.
-    float nearest = 2.8f;      // It comes closer only where there is no room.
+    float focusHeight = 1.4f;     // The point of the character that never drops below the middle of the picture.
+    float nearest = 2.8f;         // It comes closer only where there is no room.
+    std::optional<float> lowest;  // A height in the world: it does not follow a fall under the sea.
 
     std::optional<float> mDistance;
     float mBlockedTime = 0;

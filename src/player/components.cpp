@@ -6,11 +6,12 @@
 #include "player/figure/figure_motion.h"
 #include "player/figure/figure_skin.h"
 #include "player/figure/hair_sway.h"
+#include "player/plunge_splash.h"
 
 namespace tide {
 
 void RegisterPlayerComponents(ComponentRegistry& registry) {
-    registry.Add<Player2, CharacterModelManager, CameraFraming>();
+    registry.Add<Player2, CharacterModelManager, CameraFraming, PlungeSplash>();
     registry.Add<FigureMotion, FigureSkin, HairSway>();
 }
 
