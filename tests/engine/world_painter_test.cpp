@@ -55,7 +55,7 @@ TEST_F(WorldPainterTest, CamerasDrawByDepthWithTheirOwnFogAndCoveredOnesAreSkipp
 - {name: inset, Camera: {depth: 2, viewport: [0, 0, 0.5, 1]}}
 - {name: camera, Camera: {depth: 1}}
 - {name: covered, Camera: {depth: 0}}
-- {name: wall, position: [0, 0, 4], Model: {parts: [{shape: Box, size: [30, 30, 1], color: 00FF00, material: Unlit}]}}
+- {name: wall, position: [0, 0, 4], Model: {parts: [{shape: Box, size: [10, 10, 1], color: 00FF00, material: Unlit}]}}
 )");
     const RedFog &covered = At("/covered").Add<RedFog>(), &middle = At("/camera").Add<RedFog>();
     const Image picture = Picture();
@@ -110,7 +110,7 @@ TEST_F(WorldPainterTest, ARendererDressesTheModelBesideIt) {
 
 TEST_F(WorldPainterTest, TheOverlayShowsViewsOfTheWorldUprightAndNeedsNoCamera) {
     LoadObjects(
-        "- {name: roof, position: [0, 5, 4], Model: {parts: [{shape: Box, size: [30, 10, 1], color: FF0000, "
+        "- {name: roof, position: [0, 3, 4], Model: {parts: [{shape: Box, size: [6, 6, 1], color: FF0000, "
         "material: Unlit}]}}");
     RenderSystem& system = GetWorld().GetSystem<RenderSystem>();
     const TexturePtr view =

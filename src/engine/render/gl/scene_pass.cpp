@@ -66,7 +66,7 @@ void ScenePass::WarmUp(Features features) {
     const auto warm = [&](const Look& look) {
         look.Apply(mGpu, features, Mat4(1));
         nothing.Bind();
-        mGpu.Draw(0, 3);
+        glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
     };
     mDrawables.GetScenery().Merged().ForEachLook(warm);
     for (const LooseItem& item : mDrawables.Loose()) warm(item.look);
