@@ -107,7 +107,7 @@ TEST_F(RaceTest, ATournamentKnocksOutWhoeverWouldHaveGotNoFlag) {
     EXPECT_THAT(TheGame().TournamentCharaFlg, ElementsAre(true, true, false, true));
 }
 
-TEST_F(RaceTest, DISABLED_APointMatchAddsTheNewFlagLast) {
+TEST_F(RaceTest, APointMatchAddsTheNewFlagLast) {
     TheGame().TournamentCharaPoint = {2, 0, 0, 0};
     LineUp(Rule::PointMatch, 1);
     Flags().SetCatchFlag(0, true);
