@@ -187,6 +187,8 @@ private:
 
     // hud/hud_frame.cpp
     Player2& Player() const;
+    // Examining, or on the way down: the hint and warp windows stay shut. A hint bought during a dive would be lost.
+    bool IsPlayerOccupied() const;
     bool IsLeaving() const;
     void RunCheckPoints();
     void RestorePushStones();

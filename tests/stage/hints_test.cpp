@@ -64,6 +64,30 @@ TEST_F(HintsTest, TheSelectionShowsWhatIsOpenAndTheNextLockedEntry) {
     EXPECT_EQ(TextOf("SelectHint/Hint3_02/Canvas/HintNum"), "num_skip");
 }
 
+TEST_F(HintsTest, TheLastHintForTheRockButtonsWakesThem) {
+    Enter("OpenBeach", 6);
+    TheGame().ItemGimicSet(23, 2, 1);
+    GetWorld().GetAssets().Provide("Prefabs/BeachMap06", R"(
+children:
+  - name: Gimic13
+    children:
+      - {name: checkg107, active: false}
+      - {repeat: 3, name: button0$i, children: [{name: button, active: false}, {name: buttonbefore}]})");
+    const SceneObject& rock = GetWorld().Spawn("BeachMap06").At("Gimic13");
+    Hud().OpenSelectHintGUI();
+    Hud().Openhint(2);
+    EXPECT_TRUE(rock.At("checkg107").IsActive() && rock.At("button02/button").IsActive());
+    EXPECT_FALSE(rock.At("button02/buttonbefore").IsActive());
+    EXPECT_EQ(TheGame().ItemGimicGet(12, 4), 1);
+}
+
+TEST_F(HintsTest, TheMenuStaysShutOnTheWayDown) {
+    Enter("Standard00");
+    Character().SetDiveState(Player2::diveState::Dive);
+    Hud().OpenSelectHintGUI();
+    EXPECT_FALSE(IsShown("SelectHint"));
+}
+
 TEST_F(HintsTest, AVideoThatIsClosedEarlyOpensNothing) {
     Enter("Standard00");
     ASSERT_TRUE(

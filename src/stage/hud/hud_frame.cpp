@@ -147,6 +147,10 @@ GameDemoCamera* BeachGameGUIManager::DemoCamera() const { return demoCamera.Get(
 
 Player2& BeachGameGUIManager::Player() const { return charaManager->GetCharaData(Player2::PLAYER_INDEX); }
 
+bool BeachGameGUIManager::IsPlayerOccupied() const {
+    return Player().CheckState() > Player2::checkState::Find || Player().DiveState() >= Player2::diveState::Dive;
+}
+
 bool BeachGameGUIManager::IsLeaving() const { return Player().CheckState() == Player2::checkState::EndFade; }
 
 }  // namespace tide

@@ -75,7 +75,7 @@ void BeachGameGUIManager::NewHintOff() { At("NewHint").Hide(); }
 
 void BeachGameGUIManager::OpenSelectHintGUI() {
     // Coming back from one of the menu's own windows is never refused: nothing else would end the hint mode.
-    if (!HintFlg && Player().CheckState() > Player2::checkState::Find) return;
+    if (!HintFlg && IsPlayerOccupied()) return;
     At(HudPath::kHintButton).Hide();
     SetPlayControlsActive(false);
     selecthintGUI->Show();

@@ -46,8 +46,7 @@ void BeachGameGUIManager::DiscoverWarpPoints(const WarpPoints& points) {
 void BeachGameGUIManager::NewTeleOff() { At("NewTele").Hide(); }
 
 void BeachGameGUIManager::OpenSelectTeleGUI() {
-    const Player2& player = Player();
-    if (player.CheckState() > Player2::checkState::Find || player.DiveState() >= Player2::diveState::Dive) return;
+    if (IsPlayerOccupied()) return;
     At(HudPath::kHintButton).Hide();
     SetPlayControlsActive(false);
     selectteleGUI->Show();
