@@ -113,6 +113,7 @@ void BeachGameGUIManager::RunMapGroup(int groupNo) {
     // In the first two groups pieces keep moving, on these counters, after the character has walked away.
     if (groupNo >= 2) ClearCountersAtRest(context);
 
+    const bool wasInExchange = mPuzzleWork.inExchange;
     switch (context.player.CheckState()) {
         case checkState::No: OfferWaterFill(group, context); break;
         case checkState::Item: WithdrawWaterFill(group, context); break;
@@ -128,13 +129,15 @@ void BeachGameGUIManager::RunMapGroup(int groupNo) {
         case checkState::End: LeaveArea(); break;
         default: break;
     }
-    SettleExchange();
+    SettleExchange(wasInExchange);
 }
 
-void BeachGameGUIManager::SettleExchange() {
+void BeachGameGUIManager::SettleExchange(bool beganEarlier) {
     if (!mPuzzleWork.inExchange || TouchItemWindowFlg || IsCallPending(mPuzzleWork.calledScene)) return;
     mPuzzleWork.inExchange = false;
+    const bool isSaveDue = AutoSaveFlg || beganEarlier;  // A refusal has changed nothing.
     Game::Need().EndExchange();
+    AutoSaveFlg = isSaveDue;
 }
 
 void BeachGameGUIManager::LeaveArea() {

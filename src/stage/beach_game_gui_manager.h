@@ -297,7 +297,7 @@ private:
     friend class puzzles::Context;
     static void DescribePuzzles(TypeInfo<BeachGameGUIManager>& type);
     void RunMapGroup(int groupNo);
-    void SettleExchange();
+    void SettleExchange(bool beganEarlier);
     void LeaveArea();
     // Shows, holds or hides the map group's panels and judges their answers. True if the action button is to be
     // left alone in this frame.

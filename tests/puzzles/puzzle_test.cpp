@@ -62,6 +62,9 @@ std::string StandInScene(const puzzles::Area& area, bool objectsStartShown) {
             default: break;
         }
     }
+    for (int point = 0; point < kWarpPointCount && !area.underWater; ++point) {
+        root.Reach(fmt::format("/BeachMap0{}/teleport/tele00{}", area.stages[0], point));
+    }
     std::string yaml = "- {name: Sky}\n- {prefab: Stage, with: {start: [0, 0, 50], cameraScenes: " +
                        StatesYaml(cameraStates) + "}}\n";
     for (const auto& [name, object] : root.children) yaml += "- " + object.Yaml(name) + "\n";

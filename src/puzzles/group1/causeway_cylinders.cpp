@@ -46,13 +46,14 @@ Puzzle BoltedPlate() {
         context.work.CheckCntF0 -= context.world.FrameTime();
         if (context.work.CheckCntF0 < 0) context.player.SetCheckState(Player2::checkState::GetStart);
     });
+    const Script notBelowZero = If(!AtLeast(kBoltTurns, 0), Write(kBoltTurns, 0));  // A damaged save must not stall.
     const Script finish = {EndWait(), plateLifts, Script(&Context::DropActionButton), Spend(kCleanWrench)};
     return {
         ItemUse{.point = plate,
                 .item = kCleanWrench,
                 .keepsItem = true,
                 .pointStays = true,
-                .live = {BeginWait(), startTimer, Choose(kBoltTurns, Numbered(kBoltCount, unscrew)),
+                .live = {BeginWait(), startTimer, notBelowZero, Choose(kBoltTurns, Numbered(kBoltCount, unscrew)),
                          Increase(kBoltTurns), If(AtLeast(kBoltTurns, kBoltCount + 1), finish)},
                 .refusal = Talk("talk_map101"),
                 .onWait = examineAgainInTime},
