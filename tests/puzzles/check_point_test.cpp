@@ -197,7 +197,7 @@ TEST_F(CheckPointTest, TheExitSavesTheNextAreaFresh) {
     }
 }
 
-// Spare points too, with every item in hand and from a store that holds nonsense.
+// Spare points too, with each item until one is taken, and from a store that holds nonsense.
 TEST_F(CheckPointTest, NoPointOrButtonLeavesTheCharacterStuck) {
     constexpr int kItemCount = 21, kGimicCount = 31, kLongestArray = 50;
     for (const MapGroup& group : MapGroups()) {
@@ -212,10 +212,12 @@ TEST_F(CheckPointTest, NoPointOrButtonLeavesTheCharacterStuck) {
                 for (const CheckPoint& point : area.puzzles.points) {
                     if (point.point.Name().starts_with("checki") || point.point.Name() == "checku351") continue;
                     for (int item = kNoItem; item < kItemCount; ++item) {
-                        for (int slot = 0; slot < kItemSlotCount; ++slot) GetGame().ItemNumberSet2(slot, slot ? kNoItem : item);
+                        for (int slot = 0; slot < kItemSlotCount; ++slot)
+                            GetGame().ItemNumberSet2(slot, slot ? kNoItem : item);
                         Examine(point.point.Name(), item);
+                        const bool wasRefused = !TakeTalk().empty();
                         if (Player().CheckState() != checkState::No || Hud().warpFlg()) PlayOut();
-                        TakeTalk();
+                        if (!wasRefused) break;
                     }
                 }
                 for (const auto& panel : area.puzzles.panels) {

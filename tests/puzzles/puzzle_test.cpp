@@ -65,8 +65,8 @@ std::string StandInScene(const puzzles::Area& area, bool objectsStartShown) {
     for (int point = 0; point < kWarpPointCount && !area.underWater; ++point) {
         root.Reach(fmt::format("/BeachMap0{}/teleport/tele00{}", area.stages[0], point));
     }
-    std::string yaml = "- {name: Sky}\n- {prefab: Stage, with: {start: [0, 0, 50], cameraScenes: " +
-                       StatesYaml(cameraStates) + "}}\n";
+    std::string yaml =
+        "- {name: Sky}\n- {prefab: Stage, with: {start: [0, 0, 50], cameraScenes: " + StatesYaml(cameraStates) + "}}\n";
     for (const auto& [name, object] : root.children) yaml += "- " + object.Yaml(name) + "\n";
     return yaml;
 }
@@ -109,7 +109,8 @@ Player2& PuzzleTest::Player() { return CharacterModelManager::Need().GetCharaDat
 
 PuzzleTest::Items PuzzleTest::Carried(const Progress& progress) {
     Items items;
-    while (progress.ItemNumberGet(std::ssize(items)) != kNoItem) items.push_back(progress.ItemNumberGet(std::ssize(items)));
+    while (progress.ItemNumberGet(std::ssize(items)) != kNoItem)
+        items.push_back(progress.ItemNumberGet(std::ssize(items)));
     return items;
 }
 
@@ -156,7 +157,8 @@ void PuzzleTest::StandAtZone(std::string_view zone) {
 }
 
 void PuzzleTest::StandAtPanel(std::string_view point) {
-    const auto panel = std::ranges::find(mArea->puzzles.panels, point, [](const auto& row) { return row.point.Name(); });
+    const auto panel =
+        std::ranges::find(mArea->puzzles.panels, point, [](const auto& row) { return row.point.Name(); });
     ASSERT_NE(panel, mArea->puzzles.panels.end());
     mLayout = std::ranges::find(puzzles::kPanelLayouts, panel->kind, &puzzles::PanelLayout::kind);
     Find(point);
@@ -196,9 +198,8 @@ void PuzzleTest::PlayOut() {
     TakeTalk();
     if (At("/BeachGameGUI/Main/WindowItem").IsActive()) Hud().CloseItemGUI();
     WalkAway();
-    EXPECT_TRUE(StepUntil([&] {
-        return Player().CheckState() == checkState::No && !Hud().warpFlg() && !At("/DemoCamera").IsActive();
-    }));
+    EXPECT_TRUE(StepUntil(
+        [&] { return Player().CheckState() == checkState::No && !Hud().warpFlg() && !At("/DemoCamera").IsActive(); }));
     TakeTalk();
 }
 

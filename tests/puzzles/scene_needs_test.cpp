@@ -35,7 +35,8 @@ protected:
 };
 
 TEST_P(SceneNeedsTest, HoldsAllThatItsPuzzlesName) {
-    if (!GetWorld().GetAssets().Has(fmt::format("Scenes/{}", GetParam()))) GTEST_SKIP() << "There is no such scene yet.";
+    if (!GetWorld().GetAssets().Has(fmt::format("Scenes/{}", GetParam())))
+        GTEST_SKIP() << "There is no such scene yet.";
     ASSERT_TRUE(GetWorld().LoadSceneNow(GetParam()));
     std::string missing;
     for (const Need& need : puzzles::FindArea(GetParam())->puzzles.needs) {
