@@ -10,6 +10,7 @@ void main() {
     albedo = color.rgb;
     facing = worldNormal();
     place = uv + parameters.xy;
+    lamps = lamplight(world, facing);
     veil = surfaceVeil(world);
     // Well towards the sun: a figure takes the scenery's shadows, but its own would only look like dirt.
     shadow = shadowPlace(world + sun.xyz * 1.2);
@@ -24,7 +25,7 @@ void main() {
     float slant = dot(normal, sun.xyz), lit = ease(0., .42, slant) * sunShare(shadow);
     // The shade is lighter than the scenery's, so that the player stands out.
     vec3 light = mix(shadeFacing(normal) * .75 + vec3(.3, .245, .22), max(sunlight.rgb, .75) * (.86 + .17 * slant), lit);
-    c *= tint.rgb * (light + lit * (1. - lit) * vec3(.22, .03, -.04) + lamplight(world, normal) * .7);
+    c *= tint.rgb * (light + lit * (1. - lit) * vec3(.22, .03, -.04) + lamps * .7);
     c += ease(.6, .95, 1. - dot(normal, normalize(eye.xyz - world))) * (.6 + .4 * normal.y) * .14 * sunlight.rgb;
 #if SUBMERGED
     c = mix(c * vec3(.88, .98, 1) + caustics(world.xz * 2.) * lit * .14, horizon.rgb, .1);

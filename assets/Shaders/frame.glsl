@@ -62,6 +62,7 @@ vec3 sunken(vec3 color, float height) {
     return mix(color * mix(vec3(1), vec3(.45, 1, 1.14), ease(.06, -.35, height)), lagoon.rgb, ease(.05, -1.1, height));
 }
 
+// For vertices. Worked out for every pixel it made a picture half as dear again.
 vec3 lamplight(vec3 point, vec3 normal) {
     vec3 light = vec3(0);
 #if LAMPS

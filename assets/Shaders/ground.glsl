@@ -13,6 +13,7 @@ void main() {
     // Level ground is bright under any sun; slopes are shaded by how they differ from it.
     float slant = dot(normal, sun.xyz);
     cover = vec3(finish.xy, clamp(.92 + (slant - sun.y) * 1.6, 0., 1.05) * ease(0., .15, slant));
+    lamps = lamplight(world, normal);
     veil = surfaceVeil(world);
     shadow = shadowPlace(world + sun.xyz * .03);
 }
@@ -34,9 +35,9 @@ void main() {
 
 #if SUBMERGED
     vec3 light = mix(shadeAbove.rgb * vec3(.46, .92, 1.04), sunlight.rgb * vec3(.57, .9, 1.13), lit) * (soil.a * .6 + .4);
-    c = c * (light + lamplight(world, vec3(0, 1, 0))) + caustics(world.xz) * lit * vec3(.36, .24, .14);
+    c = c * (light + lamps) + caustics(world.xz) * lit * vec3(.36, .24, .14);
 #else
-    vec3 light = mix(shadeAbove.rgb * vec3(1.16, 1.05, .95), sunlight.rgb * .98, lit) + lamplight(world, vec3(0, 1, 0));
+    vec3 light = mix(shadeAbove.rgb * vec3(1.16, 1.05, .95), sunlight.rgb * .98, lit) + lamps;
     c = sunken(c * light * mix(vec3(.6, .48, .46), vec3(1), soil.a), height);
     // The net stands still on the sand, but its brightness runs along it.
     float shimmer = .2 + .24 * abs(fract(noise.r * 3. + TIME * .3) - .5);

@@ -7,9 +7,6 @@ VARYING vec3 grain;   // z: its strength.
 #if TEXTURED
 VARYING vec2 place;
 #endif
-#if LAMPS
-VARYING vec3 facing;
-#endif
 
 #if VERTEX
 void main() {
@@ -20,13 +17,11 @@ void main() {
     grain = vec3((abs(localNormal().y) > .7 ? position.xz : vec2(position.x - position.z * .7, position.y)) * .16, finish.y);
     albedo = vec4(color.rgb * tint.rgb, DECAL == 1 ? color.a : finish.x * (.85 + .55 * normal.y));
     shade = vec4(mix(shadeFacing(normal), max(sunlight.rgb, 1.), finish.z), ease(-.1, .85, dot(normal, sun.xyz)));
+    lamps = lamplight(world, normal);
     veil = surfaceVeil(world);
     shadow = shadowPlace(world + (normal + sun.xyz) * (.02 + shadowTexel.z));
 #if TEXTURED
     place = uv + parameters.xy;
-#endif
-#if LAMPS
-    facing = normal;
 #endif
 }
 #else
@@ -50,11 +45,7 @@ void main() {
 #endif
 
     float lit = shade.a * sunShare(shadow);
-    vec3 light = mix(shade.rgb, max(sunlight.rgb, shade.rgb), lit);
-#if LAMPS
-    light += lamplight(world, facing);
-#endif
-    c *= light;
+    c *= mix(shade.rgb, max(sunlight.rgb, shade.rgb), lit) + lamps;
 #if SUBMERGED
     c = c * vec3(.94, .98, 1) + caustics(world.xz + world.y * .3) * lit * vec3(.17, .24, .2);
 #else

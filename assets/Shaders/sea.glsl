@@ -8,6 +8,7 @@ void main() {
     float wave = sin(dot(world.xz, vec2(.31, .42)) - TIME * 1.5) * .6 + sin(dot(world.xz, vec2(-.52, .33)) - TIME * 1.9) * .4;
     wave *= ease(0., 2., uv.x) * ease(110., 40., distance(world, eye.xyz));
     world.y += wave * parameters.x;
+    lamps = lamplight(world, vec3(0, 1, 0));
     shore = vec3(uv, wave * min(parameters.x * 2., 1.));
     gl_Position = toClip * vec4(world, 1);
 }
@@ -42,7 +43,6 @@ void main() {
     float path = sunGlow.a / (1. + dot(mirrored.xz, mirrored.xz) * 70. + mirrored.y * mirrored.y * 14.);
     float facet = ease(.0, .05, wave + fine.a * .2 + path * .3 - .78);
     c = mix(c, sunGlow.rgb, min(path * (.55 + facet * 1.3), 1.));
-    vec3 lamps = lamplight(world, vec3(0, 1, 0));
     c += lamps * (.15 + .5 * ease(.5, .56, wave));
 
     float alpha = max(ease(-.15, 3., depth) * .75 + ease(0., .9, depth) * .25, parameters.y);

@@ -17,7 +17,7 @@ float star(vec2 point) {
     vec3 chance = fract(vec3(cell.xyx) * vec3(.1031, .103, .0973));
     chance += dot(chance, chance.yxz + 33.33);
     chance = fract((chance.xxy + chance.yzz) * chance.zyx);
-    return ease(.13, .02, distance(point - cell, chance.xy * .7 + .15)) * ease(.55, 1., chance.z);
+    return ease(.085, .01, distance(point - cell, chance.xy * .7 + .15)) * ease(.55, 1., chance.z);
 }
 
 void main() {

@@ -52,3 +52,10 @@ float caustics(vec2 point) {
 
 vec4 veiled(vec3 color, vec4 veil) { return vec4(color * (1. - veil.a) + veil.rgb, 1); }
 #endif
+
+// The lamps' light at a vertex. In a scene without lamps it is a constant, and costs nothing.
+#if LAMPS
+VARYING vec3 lamps;
+#else
+vec3 lamps = vec3(0);
+#endif

@@ -8,7 +8,7 @@ namespace tide {
 namespace {
 
 constexpr float kFlickerRate = 7;
-constexpr float kHaloStrength = 0.7f;
+constexpr float kHaloStrength = 1;
 
 }  // namespace
 
