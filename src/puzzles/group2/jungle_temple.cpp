@@ -115,7 +115,7 @@ Puzzle RockHollow() {
                 .done = kBucketCutDown,
                 .lasting = Show(bucket),
                 .refusal = Refuse("talk_map700")},
-        PickUp{.point = Anywhere("checkd218"),
+        PickUp{.point = bucket / "checkd218",
                .item = kBucket,
                .text = "talk_item701",
                .taken = kBucketTaken,
