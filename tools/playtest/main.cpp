@@ -6,17 +6,20 @@
 #include "engine/device/working_directory.h"
 #include "engine/scene/world.h"
 #include "playtest/playtester.h"
+#include "playtest/save_keeper.h"
 
 namespace tide {
 namespace {
 
 constexpr const char* kUsage =
     "usage: tidebound-playtest [--saves DIR] [--lang en|jp] [--seed N] [--size WxH] [--adverts ready|offline] "
-    "[--gates check|skip] [--assets FOLDER] [SCRIPT...]";
+    "[--gates check|skip] [--assets FOLDER] "
+"[--keep-saves DIR] [SCRIPT...]";
 
 struct Options {
     DeviceProfile device;
     std::string saves;
+    std::string keptSaves;
     std::vector<std::string> assetRoots{ProgramDirectory() + "test-assets"};
     unsigned long long seed = 1;
     bool checksGates = false;
@@ -28,6 +31,8 @@ struct Options {
         if (option == "--size") return SetScreenSize(device, value);
         if (option == "--saves") {
             saves = value;
+        } else if (option == "--keep-saves") {
+ keptSaves = value;
         } else if (option == "--assets") {
             assetRoots.insert(assetRoots.begin(), fmt::format("{}/{}", assetRoots.back(), value));
         } else if (option == "--lang" && (value == "en" || value == "jp")) {
@@ -61,6 +66,7 @@ int Play(const Options& options) {
     const ScopedWorkingDirectory saves(options.saves);
     if (!saves.IsEntered()) return EXIT_FAILURE;
     const std::unique_ptr<World> world = CreateGameWorld(options.device, options.assetRoots);
+    if (!options.keptSaves.empty()) world->AddSystem<SaveKeeper>(saves.FromPrevious(options.keptSaves));
     world->GetRandom().Seed(options.seed);
     world->LoadSceneNow(kFirstScene);
     Playtester tester(*world, saves.FromPrevious("."));

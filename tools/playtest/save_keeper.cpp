@@ -1,0 +1,23 @@
+#include "playtest/save_keeper.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/base/log.h"
+
+namespace tide {
+
+void SaveKeeper::BeginFrame() {
+    std::ifstream file("stage.dat", std::ios::binary);
+    std::string bytes(std::istreambuf_iterator<char>(file), {});
+    if (bytes == mLastStageFile) return;
+    mLastStageFile = std::move(bytes);
+
+    const std::string copy = fmt::format("{}/{:03}", mDirectory, mCount++);
+    std::error_code error;
+    std::filesystem::create_directories(copy, error);
+    if (!error) std::filesystem::copy(".", copy, error);
+    if (error) Log::Error("Cannot keep the saves in {}: {}", copy, error.message());
+}
+
+}  // namespace tide
