@@ -52,7 +52,7 @@ TEST_F(RenderTest, MissingPicturesAreReportedOnlyWhenNeeded) {
 
     LoadObjects("- {name: thing, Renderer: {materials: [{texture: Texture/none}]}}");
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::AllOf(HasSubstr("Test.yaml:2"), HasSubstr("Texture/none"))));
-    EXPECT_TRUE(Image::FromPng("not a picture").IsEmpty());
+    EXPECT_TRUE(Image::FromBitmap("not a picture").IsEmpty());
 }
 
 TEST_F(RenderTest, ParticlesLiveOutTheirTimeAfterTheSystemStops) {

@@ -64,16 +64,15 @@ TEST_F(PlaytesterTest, AWalkthroughCannotSetThingsUpEvenThroughAnotherFile) {
 TEST_F(PlaytesterTest, TheSweepAgreesWithWhatTouchesCanDo) {
     EnterCourse();
     EXPECT_EQ(Play(R"(
-        reachable checku001 checku002 checku004
-        hide block
+        reachable checku001 checku004
         hide checkj003
         step 1
         unreachable checku002 checku004
-        show block
         show checkj003
 
         go checku001
         push block 5.42 0
+        reachable checku002
         go checku002
         expect state position.y > 2.1
         go -6 4

@@ -33,7 +33,7 @@ Reply Report(Playtester& tester, const Reach& reach, const Arguments& arguments)
     if (reach.Leak()) report.emplace_back("leak", *reach.Leak());
     if (arguments.Count() == 0) return report;
     Vec2 corner{};
-    if (!reach.Map(corner).SavePng(tester.PathOf(arguments.Word(0)))) return Reply::Failure("cannot write the map");
+    if (!reach.Map(corner).Save(tester.PathOf(arguments.Word(0)))) return Reply::Failure("cannot write the map");
     report.emplace_back("topLeft", Json::List({corner.x, corner.y}));
     return report;
 }

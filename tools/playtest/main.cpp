@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: tidebound-playtest [--saves DIR] [--lang en|jp] [--seed N] [--size WxH] [--adverts ready|offline] "
     "[--gates check|skip] [--assets FOLDER] "
-"[--keep-saves DIR] [SCRIPT...]";
+    "[--keep-saves DIR] [SCRIPT...]";
 
 struct Options {
     DeviceProfile device;
@@ -32,7 +32,7 @@ struct Options {
         if (option == "--saves") {
             saves = value;
         } else if (option == "--keep-saves") {
- keptSaves = value;
+            keptSaves = value;
         } else if (option == "--assets") {
             assetRoots.insert(assetRoots.begin(), fmt::format("{}/{}", assetRoots.back(), value));
         } else if (option == "--lang" && (value == "en" || value == "jp")) {

@@ -17,7 +17,7 @@ Reply Shot(Playtester& tester, WorldPainter& painter, const Arguments& arguments
     painter.SetQuality(PaintQuality::Best());
     painter.Draw();
     const std::string file = tester.PathOf(arguments.Word(0));
-    if (!painter.ReadPicture().SavePng(file)) return Reply::Failure("cannot write {}", file);
+    if (!painter.ReadPicture().Save(file)) return Reply::Failure("cannot write {}", file);
     return {{{"drawCalls", painter.Stats().drawCalls}, {"triangles", painter.Stats().triangles}}};
 }
 
@@ -44,12 +44,37 @@ Reply Draw(Playtester& tester, WorldPainter& painter, const Arguments& arguments
              {"triangles", most.triangles}}};
 }
 
-Reply FreeCamera(Playtester&, WorldPainter& painter, const Arguments& arguments) {
-    std::optional<View> view;
-    if (arguments.Count() > 1) view = View{arguments.Triple(0), FromEuler({arguments.Pair(3), 0})};
-    if (arguments.Count() > 5) view->lens.fieldOfView = arguments.Number(5);
+Reply FreeCamera(Playtester& tester, WorldPainter& painter, const Arguments& arguments) {
+    std::optional<View>& view = tester.freeCamera;
+    view.reset();
+    if (arguments.Count() > 1) view = View{arguments.Triple(0)};
+    if (view) {
+        const bool isAimed = arguments.Word(3) == "at";
+        view->rotation = isAimed ? Facing(arguments.Triple(4) - view->position) : FromEuler({arguments.Pair(3), 0});
+        const int last = isAimed ? 7 : 5;
+        if (arguments.Count() > last) view->lens.fieldOfView = arguments.Number(last);
+    }
     painter.SetFreeCamera(view);
     return {};
+}
+
+template <Mark::Kind kind>
+Reply AddMark(Playtester& tester, const Arguments& arguments) {
+    Mark& mark = tester.marks.emplace_back(Mark{kind, {}, arguments.Number(arguments.Count() - 1)});
+    for (int i = 0; i + 3 <= arguments.Count(); i += 3) mark.points.push_back(arguments.Triple(i));
+    return {};
+}
+
+Reply Picture(Playtester& tester, WorldPainter& painter, const Arguments& arguments) {
+    constexpr int kHintWidth = 640, kHintHeight = 360, kLongestSide = 4096;
+    if (!tester.freeCamera) return Reply::Failure("a picture needs the free camera");
+    const auto side = [&](int index, int usual) {
+        return arguments.Count() > index ? std::clamp(arguments.Whole(index), 1, kLongestSide) : usual;
+    };
+    Image picture = painter.PaintView(*tester.freeCamera, side(1, kHintWidth), side(2, kHintHeight));
+    DrawMarks(picture, *tester.freeCamera, std::exchange(tester.marks, {}));
+    const std::string file = tester.PathOf(arguments.Word(0));
+    return picture.Save(file) ? Reply() : Reply::Failure("cannot write {}", file);
 }
 
 constexpr Command kCommands[] = {
@@ -57,6 +82,13 @@ constexpr Command kCommands[] = {
     {"draw", "N", Command::Kind::Play, WithPainter<Draw>},
     {"camera", "X Y Z PITCH YAW", Command::Kind::SetUp, WithPainter<FreeCamera>},
     {"camera", "X Y Z PITCH YAW FIELD_OF_VIEW", Command::Kind::SetUp, WithPainter<FreeCamera>},
+    {"camera", "X Y Z at X Y Z", Command::Kind::SetUp, WithPainter<FreeCamera>},
+    {"camera", "X Y Z at X Y Z FIELD_OF_VIEW", Command::Kind::SetUp, WithPainter<FreeCamera>},
+    {"ring", "X Y Z RADIUS", Command::Kind::SetUp, AddMark<Mark::Kind::Ring>},
+    {"arrow", "X Y Z X Y Z...", Command::Kind::SetUp, AddMark<Mark::Kind::Arrow>},
+    {"number", "X Y Z N", Command::Kind::SetUp, AddMark<Mark::Kind::Number>},
+    {"picture", "FILE", Command::Kind::SetUp, WithPainter<Picture>},
+    {"picture", "FILE WIDTH HEIGHT", Command::Kind::SetUp, WithPainter<Picture>},
     {"camera", "off", Command::Kind::SetUp, WithPainter<FreeCamera>},
 };
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "playtest/command.h"
+#include "playtest/marks.h"
 
 namespace tide {
 
@@ -62,6 +63,8 @@ public:
         Vec3 start{};
     } lastSweep;
     bool thumbIsDown = false;
+    std::optional<View> freeCamera;
+    std::vector<Mark> marks;  // For the next picture.
 
 private:
     bool IsInWalkthrough() const;

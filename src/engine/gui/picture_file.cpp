@@ -18,6 +18,19 @@ float BigEndianAt(std::string_view bytes, std::size_t offset) {
     return float(value);
 }
 
+bool IsPng(std::string_view contents) { return contents.size() >= kPngHeaderSize && contents.starts_with("\x89PNG"); }
+bool IsJpeg(std::string_view contents) { return contents.starts_with("\xFF\xD8"); }
+
+// The size stands in the frame header, one of a chain of segments that each give their length.
+std::optional<Vec2> JpegSize(std::string_view bytes) {
+    constexpr std::size_t kFrameHeaderSize = 9;
+    const auto word = [&](std::size_t at) { return std::uint8_t(bytes[at]) << 8 | std::uint8_t(bytes[at + 1]); };
+    for (std::size_t at = 2; at + kFrameHeaderSize <= bytes.size(); at += 2 + word(at + 2)) {
+        if (word(at) >= 0xFFC0 && word(at) <= 0xFFC2) return Vec2(word(at + 7), word(at + 5));
+    }
+    return std::nullopt;
+}
+
 std::optional<Rect> ViewBox(std::string_view svg) {
     constexpr std::string_view kKey = "viewBox=";
     const std::size_t root = svg.find(kSvgOpening);
@@ -44,16 +57,17 @@ Image RasteriseSvg(std::string_view svg, PixelCount count) {
 
 }  // namespace
 
-bool IsPng(std::string_view contents) { return contents.size() >= kPngHeaderSize && contents.starts_with("\x89PNG"); }
+bool IsBitmap(std::string_view contents) { return IsPng(contents) || IsJpeg(contents); }
 
 std::optional<Vec2> PictureSize(std::string_view contents) {
     if (IsPng(contents)) return Vec2(BigEndianAt(contents, kPngWidthAt), BigEndianAt(contents, kPngHeightAt));
+    if (IsJpeg(contents)) return JpegSize(contents);
     const std::optional<Rect> box = ViewBox(contents);
     return box ? std::optional(Vec2(box->width, box->height)) : std::nullopt;
 }
 
 Image RasterisePicture(std::string_view contents, PixelCount count) {
-    return IsPng(contents) ? Resize(Image::FromPng(contents), count) : RasteriseSvg(contents, count);
+    return IsBitmap(contents) ? Resize(Image::FromBitmap(contents), count) : RasteriseSvg(contents, count);
 }
 
 }  // namespace tide

@@ -5,11 +5,11 @@
 
 #include "engine/gui/compositing.h"
 
-// The contents of SVG and PNG files.
+// The contents of SVG, PNG and JPEG files.
 namespace tide {
 
-bool IsPng(std::string_view contents);
-// An SVG's viewBox or a PNG's pixels, read from the header alone. Nothing if the file is neither.
+bool IsBitmap(std::string_view contents);
+// An SVG's viewBox or a bitmap's pixels, read from the header alone. Nothing if the file is neither.
 std::optional<Vec2> PictureSize(std::string_view contents);
 // Stretched to exactly that many pixels. Empty if the file is broken.
 Image RasterisePicture(std::string_view contents, PixelCount count);

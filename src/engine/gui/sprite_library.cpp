@@ -80,13 +80,13 @@ std::unique_ptr<SpriteArt> SpriteLibrary::Build(std::string_view collection, std
 }
 
 bool SpriteLibrary::AttachFile(SpriteArt& art, std::string_view path) const {
-    for (const char* extension : {"svg", "png"}) {
+    for (const char* extension : {"svg", "png", "jpg"}) {
         const std::string file = fmt::format("{}.{}", path, extension);
         const std::optional<std::string> contents = mAssets.ReadFile(file);
         if (!contents) continue;
         const std::optional<Vec2> size = PictureSize(*contents);
         if (!size || size->x <= 0 || size->y <= 0) {
-            Log::Error("{} is neither a PNG nor an SVG with a viewBox", file);
+            Log::Error("{} is neither a PNG, a JPEG nor an SVG with a viewBox", file);
             return false;
         }
         art.file = file;

@@ -12,9 +12,9 @@ Image Image::FromSvg(std::string_view svg, int width, int height) {
     return FromSurface(surface);
 }
 
-Image Image::FromPng(std::string_view bytes) {
+Image Image::FromBitmap(std::string_view bytes) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    return stream ? FromSurface(IMG_LoadTyped_RW(stream, SDL_TRUE, "PNG")) : Image();
+    return stream ? FromSurface(IMG_Load_RW(stream, SDL_TRUE)) : Image();
 }
 
 Image Image::FromSurface(SDL_Surface* surface) {
@@ -36,7 +36,7 @@ Image Image::FromSurface(SDL_Surface* surface) {
     return image;
 }
 
-bool Image::SavePng(const std::string& file) const {
+bool Image::Save(const std::string& file) const {
     if (IsEmpty()) return false;
     std::vector<Pixel> straight = pixels;
     for (Pixel& pixel : straight) {
@@ -45,7 +45,9 @@ bool Image::SavePng(const std::string& file) const {
     }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width, height, 32,
                                                               width * int(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32);
-    const bool saved = surface && IMG_SavePNG(surface, file.c_str()) == 0;
+    constexpr int kJpegQuality = 88;
+    const bool saved = surface && (file.ends_with(".jpg") ? IMG_SaveJPG(surface, file.c_str(), kJpegQuality)
+                                                          : IMG_SavePNG(surface, file.c_str())) == 0;
     SDL_FreeSurface(surface);
     return saved;
 }

@@ -27,14 +27,16 @@ struct Image {
     // Each gives an empty image if the content cannot be read.
     // The drawing keeps its proportions within the size given; 0 leaves a side free, and two give its own size.
     static Image FromSvg(std::string_view svg, int width = 0, int height = 0);
-    static Image FromPng(std::string_view bytes);
+    // A PNG or a JPEG.
+    static Image FromBitmap(std::string_view bytes);
     // Frees the surface, which has straight alpha and may be null.
     static Image FromSurface(SDL_Surface* surface);
 
     bool IsEmpty() const { return pixels.empty(); }
     Pixel& At(int x, int y) { return pixels[y * width + x]; }
     Pixel At(int x, int y) const { return pixels[y * width + x]; }
-    [[nodiscard]] bool SavePng(const std::string& file) const;
+    // As a JPEG if the name ends in ".jpg", otherwise as a PNG.
+    [[nodiscard]] bool Save(const std::string& file) const;
 };
 
 }  // namespace tide

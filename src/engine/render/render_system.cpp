@@ -19,7 +19,7 @@ Image Rasterise(std::string_view svg, Sampling sampling) {
 
 Image Decode(const Assets& assets, const std::string& file, Sampling sampling) {
     const std::string content = assets.ReadFile(file).value_or("");
-    Image image = file.ends_with(".svg") ? Rasterise(content, sampling) : Image::FromPng(content);
+    Image image = file.ends_with(".svg") ? Rasterise(content, sampling) : Image::FromBitmap(content);
     if (image.IsEmpty()) Log::ErrorOnce("{}: the picture cannot be read", file);
     return image;
 }
