@@ -40,9 +40,18 @@ GpuMesh::GpuMesh(const Mesh& mesh) : GpuMesh() {
 }
 
 void GpuMesh::SetVertices(std::span<const PackedVertex> vertices, GLenum usage) {
-    Bind();
     glBindBuffer(GL_ARRAY_BUFFER, mVertices);
     glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), usage);
+}
+
+void GpuMesh::Reserve(std::size_t vertexCount) {
+    glBindBuffer(GL_ARRAY_BUFFER, mVertices);
+    glBufferData(GL_ARRAY_BUFFER, vertexCount * sizeof(PackedVertex), nullptr, GL_STATIC_DRAW);
+}
+
+void GpuMesh::WriteVertices(std::size_t first, std::span<const PackedVertex> vertices) {
+    glBindBuffer(GL_ARRAY_BUFFER, mVertices);
+    glBufferSubData(GL_ARRAY_BUFFER, first * sizeof(PackedVertex), vertices.size_bytes(), vertices.data());
 }
 
 }  // namespace tide

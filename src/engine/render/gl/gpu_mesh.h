@@ -34,8 +34,9 @@ public:
     GpuMesh();
     explicit GpuMesh(const Mesh& mesh);
 
-    // Each leaves the mesh bound.
     void SetVertices(std::span<const PackedVertex> vertices, GLenum usage);
+    void Reserve(std::size_t vertexCount);
+    void WriteVertices(std::size_t first, std::span<const PackedVertex> vertices);
     void Bind() const { glBindVertexArray(mLayout); }
 
     // Of a skinned mesh: identifies the pose that the vertices are in.

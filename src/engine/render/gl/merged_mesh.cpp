@@ -9,6 +9,8 @@ constexpr float kChunkSize = 8;       // Metres.
 constexpr int kFewestToCut = 200;     // Triangles; a smaller thing stays one chunk however large it is.
 constexpr int kCellsFromOrigin = 16;  // All that lies further out shares the outermost cells.
 
+constexpr std::size_t kMostListed = 40000;  // Triangles.
+
 int CellOf(Vec3 point) {
     const glm::ivec3 cell = glm::clamp(glm::ivec3(glm::floor(point / kChunkSize)), -kCellsFromOrigin, kCellsFromOrigin);
     return cell.z * (2 * kCellsFromOrigin + 1) + cell.x;
@@ -16,16 +18,23 @@ int CellOf(Vec3 point) {
 
 }  // namespace
 
+MergedMesh::MergedMesh(std::size_t vertices, std::size_t triangles) {
+    mMesh.Reserve(vertices);
+    mTriangles.reserve(triangles);
+}
+
 void MergedMesh::Add(const Mesh& mesh, std::span<const Look> looks, const Instance& instance) {
     const auto& [toWorld, tint, exposure, owner] = instance;
-    const std::uint32_t firstVertex = mVertices.size();
+    const std::uint32_t firstVertex = std::exchange(mVertexCount, mVertexCount + mesh.vertices.size());
+    mAdded.clear();
     const glm::mat3 normalToWorld = glm::transpose(glm::inverse(glm::mat3(toWorld)));
     for (Vertex vertex : mesh.vertices) {
         vertex.position = TransformPoint(toWorld, vertex.position);
         vertex.normal = Normalized(normalToWorld * vertex.normal);
         vertex.color *= Vec4(tint, 1);
-        mVertices.emplace_back(vertex);
+        mAdded.emplace_back(vertex);
     }
+    mMesh.WriteVertices(firstVertex, mAdded);
 
     const std::size_t firstTriangle = mTriangles.size();
     for (std::size_t i = 0; i < looks.size(); ++i) {
@@ -42,12 +51,15 @@ void MergedMesh::Add(const Mesh& mesh, std::span<const Look> looks, const Instan
 
 MergedMesh::Batch& MergedMesh::BatchOf(const Look& look) {
     const auto found = std::ranges::find(mBatches, look, &Batch::look);
-    return found != mBatches.end() ? *found : mBatches.emplace_back(Batch{look, {}});
+    if (found != mBatches.end()) return *found;
+    // Leaves let much through, so solid things go first.
+    const auto leaves = std::ranges::find_if(mBatches, [](const Batch& batch) { return batch.look.twoSided; });
+    return *mBatches.insert(look.twoSided ? mBatches.end() : leaves, {look, {}});
 }
 
 void MergedMesh::AddChunks(Batch& batch, Chunk blank, std::span<const std::uint32_t> indices,
                            std::uint32_t firstVertex) {
-    const auto point = [&](std::uint32_t i) { return mVertices[firstVertex + indices[i]].position; };
+    const auto point = [&](std::uint32_t i) { return mAdded[indices[i]].position; };
     const Vec3 size = blank.whole.Size();
     const bool cut = indices.size() >= kFewestToCut * 3 && std::max(size.x, size.z) > kChunkSize;
     mCells.clear();
@@ -63,14 +75,6 @@ void MergedMesh::AddChunks(Batch& batch, Chunk blank, std::span<const std::uint3
         for (int corner = 0; corner < 3; ++corner) chunk.bounds.Include(point(i + corner));
         ++chunk.count;
     }
-}
-
-void MergedMesh::Upload() {
-    mMesh.SetVertices(mVertices, GL_STATIC_DRAW);
-    mVertices = std::vector<PackedVertex>();
-    mTriangles.shrink_to_fit();
-    // Leaves let much through, so solid things go first.
-    std::ranges::stable_sort(mBatches, {}, [](const Batch& batch) { return batch.look.twoSided; });
 }
 
 void MergedMesh::Drop(int owner, std::vector<Bounds>& vacated) {
@@ -132,6 +136,8 @@ void MergedMesh::DrawCasters(Gpu& gpu, const Frustum& frustum, Vec3 toSun) {
         const Vec4 source(look.twoSided ? Vec3(0) : look.shading == Shading::Ground ? -toSun : toSun, 0);
         for (const Chunk& chunk : chunks) {
             if (chunk.exposure.castsShadow && frustum.Touches(chunk.bounds)) ListTriangles(chunk, source);
+            // The whole map's casters would make a list of many megabytes.
+            if (mListedCount > kMostListed) DrawListed(gpu);
         }
     }
     DrawListed(gpu);

@@ -19,10 +19,11 @@ public:
         int owner = 0;  // For Drop.
     };
 
+    // With room for just so many.
+    MergedMesh(std::size_t vertices, std::size_t triangles);
+
     // One look for each of the mesh's sections.
     void Add(const Mesh& mesh, std::span<const Look> looks, const Instance& instance);
-    // After the last Add.
-    void Upload();
     // Takes out all that was added for an owner, and appends where it was.
     void Drop(int owner, std::vector<Bounds>& vacated);
 
@@ -68,10 +69,11 @@ private:
     void DrawListed(Gpu& gpu);
 
     GpuMesh mMesh;
-    std::vector<PackedVertex> mVertices;  // Until they are uploaded.
+    std::uint32_t mVertexCount = 0;
     std::vector<Triangle> mTriangles;
     std::vector<Batch> mBatches;
 
+    std::vector<PackedVertex> mAdded;  // The vertices of the mesh that is being added.
     std::vector<std::pair<int, std::uint32_t>> mCells;
     std::vector<std::pair<float, const Chunk*>> mVisible;
     std::vector<std::array<std::uint32_t, 3>> mListed;

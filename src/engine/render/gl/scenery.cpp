@@ -63,11 +63,20 @@ void Scenery::Merge() {
     ++mRevision;
     mMembers.clear();
     mIndices.clear();
-    mMerged.emplace();
+    std::vector<MeshSource*> sources;
+    std::size_t vertices = 0, triangles = 0;
     for (MeshSource* source : mWorld.GetSystem<ShownMeshes>().All()) {
-        if (CanMerge(*source)) Add(*source);
+        if (!CanMerge(*source)) continue;
+        sources.push_back(source);
+        for (const MeshPiece& piece : source->Pieces()) {
+            for (const Mesh* mesh : {piece.mesh.get(), piece.distant.get()}) {
+                vertices += mesh ? mesh->vertices.size() : 0;
+                triangles += mesh ? mesh->TriangleCount() : 0;
+            }
+        }
     }
-    mMerged->Upload();
+    mMerged.emplace(vertices, triangles);
+    for (MeshSource* source : sources) Add(*source);
 }
 
 void Scenery::Add(MeshSource& source) {

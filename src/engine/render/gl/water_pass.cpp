@@ -19,10 +19,11 @@ WaterPass::Surface& WaterPass::SurfaceOf(Sea& sea, int sceneryRevision) {
     const auto found = std::ranges::find(mSurfaces, Handle(sea), &Surface::sea);
     if (found != mSurfaces.end()) return *found;
 
-    Surface& surface = mSurfaces.emplace_back(sea, sceneryRevision, glm::inverse(sea.Owner().WorldMatrix()));
+    const Mesh mesh = sea.BuildSurface();
+    Surface& surface = mSurfaces.emplace_back(sea, sceneryRevision, glm::inverse(sea.Owner().WorldMatrix()),
+                                              MergedMesh(mesh.vertices.size(), mesh.TriangleCount()));
     const Look look{.twoSided = true};
-    surface.mesh.Add(sea.BuildSurface(), {&look, 1}, {.exposure = {sea.Owner().GetLayer()}});
-    surface.mesh.Upload();
+    surface.mesh.Add(mesh, {&look, 1}, {.exposure = {sea.Owner().GetLayer()}});
     return surface;
 }
 
