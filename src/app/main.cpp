@@ -49,10 +49,10 @@ void RunUntilClosed(World& world, Window& window, WorldPainter& painter) {
             events.PressKeys();
             world.Step();
         }
-        mixer.Play(world.GetSystem<AudioSystem>().Voices(), !inFront);
         if (inFront || wasInFront) painter.Draw();
         painter.Present(int(size.x), int(size.y));
         window.Swap();
+        mixer.Play(world.GetSystem<AudioSystem>().Voices(), !inFront);
     }
 }
 
