@@ -34,6 +34,8 @@ Reply Load(Playtester& tester, const Arguments& arguments) {
     const std::string& scene = arguments.Word(0);
     World& world = tester.GetWorld();
     if (!world.HasScene(scene)) return Reply::Failure("there is no scene {}", scene);
+    // The first scene fades in on its first frame, which would cancel a switch begun before it.
+    if (world.Frame() == 0) tester.Step();
     Game* game = world.FindByType<Game>();
     if (!game) return Reply::Failure("there is no game state in this scene");
     if (pastTutorial) game->SetIsTutorialPlayed(true);
