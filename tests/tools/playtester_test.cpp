@@ -88,5 +88,13 @@ TEST_F(PlaytesterTest, WalkingStopsOnTheSpotAndFailsAtAWall) {
     EXPECT_THAT(Play("walk 0 0"), HasSubstr("no headway"));
 }
 
+TEST_F(PlaytesterTest, AnAltarIsPushedRoundEitherWayAndLeftAtTheYaw) {
+    EnterCourse();
+    for (const float yaw : {170.0f, 60.0f, 300.0f, 310.0f}) {
+        EXPECT_EQ(Play(fmt::format("turn altar {}", yaw)), "");
+        EXPECT_NEAR(AngleBetween(At("Yard/altar").LocalEuler().y, yaw), 0, 3);
+    }
+}
+
 }  // namespace
 }  // namespace tide

@@ -270,6 +270,38 @@ Reply Pilot::Push(Handle<SceneObject> block, Vec2 target) {
     return Reply::Failure("the block stopped at {:.2f} {:.2f}", block->Position().x, block->Position().z);
 }
 
+Reply Pilot::PushRound(Handle<SceneObject> piece, float turn) {
+    constexpr float kLetGoAt = 0.8f, kParked = 3;  // Degrees.
+    constexpr float kLeanPerMetre = 60, kMostLean = 25;
+    constexpr float kBehindArm = 15;  // Degrees: the arm is square to the way a little ahead of the character.
+    const float sense = turn < 0 ? -1 : 1;
+    const Vec2 axis = Flat(piece->Position());
+    const float radius = glm::distance(Flat(Position()), axis);
+    // Along the circle, and leaning in by as much as the character has drifted out.
+    const auto course = [&] {
+        const Vec2 out = Flat(Position()) - axis;
+        const float lean = std::clamp((glm::length(out) - radius) * kLeanPerMetre, -kMostLean, kMostLean);
+        return YawOf(AtHeight(out, 0)) + sense * (90 + kBehindArm + lean);
+    };
+    if (Reply faced = Face(course()); !faced) return faced;
+
+    float left = std::abs(turn), yaw = piece->Euler().y;
+    const auto isSolved = [&] { return !piece || !piece->IsActive() || BeachGameGUIManager::Need().warpFlg(); };
+    const auto measure = [&] {
+        left -= sense * AngleBetween(yaw, piece->Euler().y);
+        yaw = piece->Euler().y;
+    };
+    for (Headway headway; !IsStopped() && !isSolved(); Drive(RunOn(AngleBetween(Yaw(), course()) / 2))) {
+        measure();
+        if (left < kLetGoAt || headway.Stalls(left)) break;
+    }
+    ComeToRest();
+    if (isSolved()) return {};
+    measure();
+    if (std::abs(left) < kParked) return {};
+    return Reply::Failure("it stopped at yaw {:.1f}", piece->LocalEuler().y);
+}
+
 Reply Pilot::Climb(float yaw) {
     if (Reply turned = Face(yaw); !turned) return turned;
     // Gently, or a loose block would be pushed away.

@@ -44,6 +44,9 @@ public:
     Reply JumpTowards(Vec2 target);
     // Pushes the block along the axis that the character faces until its origin is at the target.
     Reply Push(Handle<SceneObject> block, Vec2 target);
+    // Pushes an arm of the piece round its upright axis, at the distance from it where the character stands, until it
+    // has turned by that many degrees: clockwise from above if they are positive.
+    Reply PushRound(Handle<SceneObject> piece, float turn);
     Reply Climb(float yaw);
     // Runs straight on until the condition holds.
     Reply RunUntil(const std::function<bool()>& condition, float yaw, float seconds);

@@ -1,4 +1,5 @@
 #include "core/game/game.h"
+#include "engine/physics/colliders.h"
 #include "playtest/fingers.h"
 #include "playtest/pilot.h"
 #include "playtest/playtester.h"
@@ -118,6 +119,38 @@ Reply Push(Playtester& tester, Pilot& pilot, const Arguments& arguments) {
     return pilot.Push(block, target);
 }
 
+// The middles of the solid colliders below the piece that stand out from its axis.
+void CollectArms(const SceneObject& part, Vec2 axis, std::vector<Vec3>& arms) {
+    constexpr float kShortestArm = 0.5f;
+    if (!part.IsActive()) return;
+    const Collider* collider = part.Get<Collider>();
+    if (collider && !collider->IsTrigger() && glm::distance(Flat(MiddleOf(part)), axis) > kShortestArm) {
+        arms.push_back(MiddleOf(part));
+    }
+    for (int child = 0; child < part.ChildCount(); ++child) CollectArms(part.Child(child), axis, arms);
+}
+
+Reply Turn(Playtester& tester, Pilot& pilot, const Arguments& arguments) {
+    constexpr float kGripBeyondMiddle = 0.25f, kStandOff = 0.65f, kAlreadyThere = 2;
+    const Handle<SceneObject> piece = FindObject(tester.GetWorld(), arguments.Word(0));
+    if (!piece) return Reply::Failure("there is no object {}", arguments.Word(0));
+    const auto left = [&] { return AngleBetween(piece->LocalEuler().y, arguments.Number(1)); };
+    if (std::abs(left()) < kAlreadyThere) return {};
+
+    const Vec2 axis = Flat(piece->Position());
+    std::vector<Vec3> arms;
+    CollectArms(*piece, axis, arms);
+    if (arms.empty()) return Reply::Failure("it has no arm");
+    const Vec3 arm = std::ranges::min(arms, {}, [&](Vec3 middle) { return glm::distance(middle, pilot.Position()); });
+    const Vec2 out = Flat(arm) - axis;
+    const Vec3 outward = Normalized(AtHeight(out, 0)), onward = Heading(YawOf(outward) + (left() < 0 ? -90 : 90));
+    // On the circle of the grip, so that the push can keep to the distance at which it begins.
+    const Vec3 behind = Normalized(outward * glm::length(out) - onward * kStandOff);
+    const Vec2 stand = axis + Flat(behind) * (glm::length(out) + kGripBeyondMiddle);
+    if (Reply there = GoToSpot(tester, pilot, stand, std::nullopt); !there) return there;
+    return pilot.PushRound(piece, left());
+}
+
 Reply Select(Playtester& tester, Pilot&, const Arguments& arguments) {
     const Game& game = Game::Need();
     if (game.ItemNumberGet(game.touchItemNumber) == arguments.Whole(0)) return {};
@@ -175,6 +208,7 @@ constexpr Command kCommands[] = {
     {"jump", "X Z", kPlay, InControl<Jump>},
     {"climb", "YAW", kPlay, InControl<Climb>},
     {"push", "PATH X Z", kPlay, InControl<Push>},
+    {"turn", "PATH YAW", kPlay, InControl<Turn>},
     {"select", "ITEM", kPlay, InControl<Select>},
     {"close", "", kPlay, Close},
     {"panel", "BUTTON...", kPlay, Panel},
