@@ -3,6 +3,13 @@
 #include "engine/scene/component_registry.h"
 #include "player/camera_framing.h"
 #include "player/character_model_manager.h"
+#include "player/field/appearance.h"
+#include "player/field/fish_anim_controller.h"
+#include "player/field/jellyfish.h"
+#include "player/field/movers.h"
+#include "player/field/props.h"
+#include "player/field/short_lived.h"
+#include "player/field/under_water.h"
 #include "player/figure/figure_motion.h"
 #include "player/figure/figure_skin.h"
 #include "player/figure/hair_sway.h"
@@ -13,6 +20,13 @@ namespace tide {
 void RegisterPlayerComponents(ComponentRegistry& registry) {
     registry.Add<Player2, CharacterModelManager, CameraFraming, PlungeSplash>();
     registry.Add<FigureMotion, FigureSkin, HairSway>();
+
+    registry.Add<SimpleEffect, destroyEffectParent, DestroyEffectTimer, DestroyObject, RollBall>();
+    registry.Add<Driftwood, PushDownGimic, TransformX, TransformZ, MoveObj>();
+    registry.Add<PushGimic, RollGimic, Castle, StageObjectCollision>();
+    registry.Add<Jellyfish, JellyfishMove, FishAnimController>();
+    registry.Add<UVScroller, RenderSort, Billboard, CameraBillboard, FogOnCamera>();
+    registry.Add<UnderWater, UnderWaterFish, UnderWaterMaterialManager, UnderWaterEffectsManager, UnderWaterTable>();
 }
 
 }  // namespace tide
