@@ -27,7 +27,8 @@ void main() {
     c += star(place * vec2(130, 13)) * zenith.w * ease(.02, .15, up);
     float glow = sunGlow.a / (1. + fromSun * fromSun * 9. + up * 5.);
     c = mix(c, sunGlow.rgb, glow);
-    c = mix(c, min(sunGlow.rgb * .6 + .58, 1.), ease(disc.w, disc.w - .003, fromSun) + .45 * ease(disc.w * 3.5, 0., fromSun) * step(disc.w, fromSun + .002) * min(disc.w * 99., 1.));
+    float corona = .45 * ease(disc.w * 3.5 + .001, 0., fromSun);
+    c = mix(c, min(sunGlow.rgb * .6 + .58, 1.), max(ease(disc.w, disc.w - .003, fromSun), corona));
 
     // High clouds lie on a ceiling, the heaped ones on a ring round the horizon.
     vec4 noise = texture(noiseMap, direction.xz / (up + .14) * vec2(.06, .08) + TIME * .001 * sun.w);

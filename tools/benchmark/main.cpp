@@ -7,19 +7,18 @@
 #include <fstream>
 
 #include "app/tidebound.h"
-#include "engine/device/window.h"
 #include "engine/device/working_directory.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/world_painter.h"
 #include "engine/scene/ground.h"
 #include "engine/scene/world.h"
+#include "playtest/playtester.h"
 
 namespace tide {
 namespace {
 
 constexpr std::string_view kSceneFolder = "Scenes";
-constexpr int kSettlingFrames = 90;  // For the fade-in.
 constexpr int kSimulatedFrames = 600;
 constexpr int kDrawnFrames = 240;
 constexpr float kTourRadius = 8;  // Metres.
@@ -77,17 +76,17 @@ void MeasureDrawing(benchmark::State& state, World& world, WorldPainter& painter
     state.counters["triangles"] = most.triangles;
 }
 
-void MeasureScene(benchmark::State& state, World& world, WorldPainter& painter, const std::string& scene) {
+void MeasureScene(benchmark::State& state, Playtester& tester, WorldPainter& painter, const std::string& scene) {
+    World& world = tester.GetWorld();
     const int errorsBefore = Log::ErrorCount();
-    state.counters["loadMs"] = MillisecondsOf([&] { world.LoadSceneNow(scene); });
+    // By the game's own switch, which sets the stage up. The frames of its fades add a few milliseconds.
+    Reply entered;
+    state.counters["loadMs"] = MillisecondsOf([&] { entered = *tester.Run("start " + scene); });
+    if (!entered) return state.SkipWithError(entered.Error().c_str());
     // It builds the meshes and the shadow map, and compiles any shader that no earlier scene used.
     state.counters["firstDrawMs"] = MillisecondsOf([&] { DrawAndFinish(painter); });
 
-    const auto simulate = [&](int frames) {
-        for (int i = 0; i < frames; ++i) world.Step();
-    };
-    simulate(kSettlingFrames);
-    state.counters["simulateUs"] = MillisecondsOf([&] { simulate(kSimulatedFrames); }) * 1000 / kSimulatedFrames;
+    state.counters["simulateUs"] = MillisecondsOf([&] { tester.Step(kSimulatedFrames); }) * 1000 / kSimulatedFrames;
     // Some scenes end by themselves in that time.
     if (world.SceneName() != scene) world.LoadSceneNow(scene);
     DrawAndFinish(painter);
@@ -101,9 +100,10 @@ int Run() {
     const ScopedWorkingDirectory saves;
     Log::SetSink({}, LogLevel::Error);
     std::string error;
-    const std::unique_ptr<Window> window = Window::OpenUnseen(error);
     const std::unique_ptr<World> world = CreateGameWorld({});
-    const std::unique_ptr<WorldPainter> painter = window ? WorldPainter::Create(*world, error) : nullptr;
+    world->LoadSceneNow(kFirstScene);
+    Playtester tester(*world, ".");
+    WorldPainter* painter = tester.Painter(error);
     if (!painter) {
         Log::Error("Cannot draw: {}", error);
         return 1;
@@ -112,7 +112,7 @@ int Run() {
     // One world for all, as in the game, so that memory which is not given back shows.
     for (const std::string& path : world->GetAssets().List(kSceneFolder)) {
         const std::string scene = path.substr(kSceneFolder.size() + 1);
-        const auto measure = [&, scene](benchmark::State& state) { MeasureScene(state, *world, *painter, scene); };
+        const auto measure = [&, scene](benchmark::State& state) { MeasureScene(state, tester, *painter, scene); };
         benchmark::RegisterBenchmark(scene.c_str(), measure)
             ->Iterations(kDrawnFrames)
             ->MeasureProcessCPUTime()
