@@ -46,7 +46,9 @@ void Player2::OfferRoll(int axis) {
     }
     mCheckAnim = mCheckAnim == rollRight ? rollLeft : rollRight;
     mRollVec = axis == 0 ? 1 : 2;
-    if (HasStoneAt({axis == 0 ? Vec3(-kBlockSize, 5, 0) : Vec3(0, 5, -kBlockSize)})) {
+    // A rolled block's origin lies on its back face, so the stone behind it is only half a block away.
+    const Vec3 back = axis == 0 ? -kRight : -kForward;
+    if (HasStoneAt({back * kBlockSize + kUp * 5.0f, back * kHalfBlock + kUp * 5.0f})) {
         mRollVec = kCannotRoll;
         mCheckState = checkState::Check;
     }

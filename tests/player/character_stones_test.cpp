@@ -119,6 +119,7 @@ TEST_F(StonesTest, ABlockRollsAwayFromItsNeighbours) {
         {"along z", 1, 90, {}, rollLeft, {90, 0, 0}, {0, 0.575f, -0.575f}},
         {"back along z", 1, 270, {{0, 0, 1.15f}}, rollLeft, {-90, 0, 0}, {0, -0.575f, 0.575f}},
         {"hemmed in", 0, 0, {{1.15f, 0, 0}, {-1.15f, 0, 0}}, rollLeft, {}, {}},
+        {"hemmed in once rolled", 0, 0, {{1.15f, 0, 0}, {-0.575f, 0, 0.3f}}, rollLeft, {}, {}},
         {"faced askew", 0, 35, {}, rollLeft, {}, {}},
     };
     for (const auto& c : cases) {
