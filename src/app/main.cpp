@@ -11,6 +11,7 @@
 #include "engine/device/window_events.h"
 #include "engine/render/world_painter.h"
 #include "engine/scene/world.h"
+#include "player/player2.h"
 
 namespace tide {
 namespace {
@@ -32,6 +33,14 @@ void ChooseScreenSize(DeviceProfile& device, Vec2 display) {
     }
 }
 
+// Tells a bug report, and the test of the real window, where the player was.
+void LogWhereabouts(World& world) {
+    if (world.Frame() % (kFramesPerSecond / 2) != 0) return;
+    const Player2* player = world.FindByType<Player2>();
+    const Vec3 at = player ? player->Owner().Position() : Vec3(0);
+    Log::Debug("In {} at {:.0f} {:.0f} {:.0f}{}", world.SceneName(), at.x, at.y, at.z, world.TimeScale() == 0 ? ", paused" : "");
+}
+
 void RunUntilClosed(World& world, Window& window, WorldPainter& painter) {
     const Vec2 screen = world.GetSystem<Device>().ScreenSize();
     WindowEvents events(world.GetSystem<Input>(), HudKeyTargets(world), screen);
@@ -48,6 +57,7 @@ void RunUntilClosed(World& world, Window& window, WorldPainter& painter) {
         for (int frame = 0; inFront && frame < frames; ++frame) {
             events.PressKeys();
             world.Step();
+            LogWhereabouts(world);
         }
         if (inFront || wasInFront) painter.Draw();
         painter.Present(int(size.x), int(size.y));
@@ -58,8 +68,16 @@ void RunUntilClosed(World& world, Window& window, WorldPainter& painter) {
 
 int Play(const std::vector<std::string>& arguments) {
     DeviceProfile device = DescribeThisMachine();
-    const bool sizeIsGiven = arguments.size() == 2 && arguments[0] == "--size" && SetScreenSize(device, arguments[1]);
-    if (!arguments.empty() && !sizeIsGiven) return GiveUp("usage: tidebound [--size WxH]");
+    bool sizeIsGiven = false;
+    for (auto word = arguments.begin(); word != arguments.end(); ++word) {
+        if (*word == "--verbose") {
+            Log::SetSink({}, LogLevel::Debug);
+        } else if (*word == "--size" && ++word != arguments.end() && SetScreenSize(device, *word)) {
+            sizeIsGiven = true;
+        } else {
+            return GiveUp("usage: tidebound [--size WxH] [--verbose]");
+        }
+    }
 
     std::string error;
     const std::unique_ptr<Window> window = Window::Open(kGameName, error);

@@ -20,13 +20,14 @@ void PrepareStage(Game& game, std::string_view scene) {
     };
     game.DiveMode = Game::diveModeState::Land;
     for (int stage = 0; stage < kStageCount; ++stage) {
-        if (AreaOf(stage).landScene == scene) return game.StartStage(stage);
         if (!divesThere(stage)) continue;
         if (!divesThere(game.StageNo)) game.StartStage(stage);
         game.DiveMode = Game::diveModeState::ToUnderWater;
         game.DiveSceneNo = scene == kLastOpenSea ? 16 : 17;
         return;
     }
+    const std::optional<float> page = Arguments::ParseNumber(scene.substr(scene.find_last_not_of("0123456789") + 1));
+    if (page && (scene.starts_with("Standard") || scene.starts_with("FlagHunt"))) game.StartStage(int(*page));
 }
 
 template <bool pastTutorial>
@@ -40,6 +41,7 @@ Reply Load(Playtester& tester, const Arguments& arguments) {
     if (!game) return Reply::Failure("there is no game state in this scene");
     if (pastTutorial) game->SetIsTutorialPlayed(true);
     PrepareStage(*game, scene);
+    game->Save();
 
     const Handle<SceneObject> witness = world.CreateObject("(old scene)");
     game->LoadNextScene(scene);
