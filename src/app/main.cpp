@@ -38,7 +38,8 @@ void LogWhereabouts(World& world) {
     if (world.Frame() % (kFramesPerSecond / 2) != 0) return;
     const Player2* player = world.FindByType<Player2>();
     const Vec3 at = player ? player->Owner().Position() : Vec3(0);
-    Log::Debug("In {} at {:.0f} {:.0f} {:.0f}{}", world.SceneName(), at.x, at.y, at.z, world.TimeScale() == 0 ? ", paused" : "");
+    Log::Debug("In {} at {:.0f} {:.0f} {:.0f}{}", world.SceneName(), at.x, at.y, at.z,
+               world.TimeScale() == 0 ? ", paused" : "");
 }
 
 void RunUntilClosed(World& world, Window& window, WorldPainter& painter) {

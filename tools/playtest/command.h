@@ -74,6 +74,7 @@ std::span<const Command> TouchCommands();
 std::span<const Command> PlayCommands();
 std::span<const Command> GateCommands();
 std::span<const Command> PlacingCommands();
+std::span<const Command> MonkeyCommands();
 std::span<const Command> LookCommands();
 std::span<const Command> PictureCommands();
 std::span<const Command> SetUpCommands();

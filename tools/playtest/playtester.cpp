@@ -13,8 +13,8 @@ namespace {
 
 std::vector<Command> CommandsNamed(std::string_view name) {
     std::vector<Command> named;
-    for (const auto table : {TouchCommands(), PlayCommands(), GateCommands(), PlacingCommands(), LookCommands(),
-                             PictureCommands(), SetUpCommands(), ScriptCommands()}) {
+    for (const auto table : {TouchCommands(), MonkeyCommands(), PlayCommands(), GateCommands(), PlacingCommands(),
+                             LookCommands(), PictureCommands(), SetUpCommands(), ScriptCommands()}) {
         std::ranges::copy_if(table, std::back_inserter(named), [&](const Command& row) { return row.name == name; });
     }
     return named;
