@@ -14,12 +14,13 @@
 #include "player/figure/figure_skin.h"
 #include "player/figure/hair_sway.h"
 #include "player/plunge_splash.h"
+#include "player/side_framing.h"
 #include "player/trailing_turn.h"
 
 namespace tide {
 
 void RegisterPlayerComponents(ComponentRegistry& registry) {
-    registry.Add<Player2, CharacterModelManager, CameraFraming, PlungeSplash, TrailingTurn>();
+    registry.Add<Player2, CharacterModelManager, CameraFraming, PlungeSplash, SideFraming, TrailingTurn>();
     registry.Add<FigureMotion, FigureSkin, HairSway>();
 
     registry.Add<SimpleEffect, destroyEffectParent, DestroyEffectTimer, DestroyObject, RollBall>();

@@ -1,0 +1,18 @@
+#include "player/side_framing.h"
+
+#include "engine/render/camera.h"
+#include "engine/scene/type_info.h"
+#include "engine/scene/world.h"
+
+namespace tide {
+
+void SideFraming::Describe(TypeInfo<SideFraming>& type) { type.Field("side", &SideFraming::side); }
+
+void SideFraming::OnCreate() {
+    const Camera& camera = Owner().Need<Camera>();
+    const Rect picture = camera.PixelRect();
+    const float halfWidth = std::tan(glm::radians(camera.fieldOfView / 2)) * picture.width / picture.height;
+    Owner().SetLocalEuler(Owner().LocalEuler() - Vec3(0, glm::degrees(std::atan(side * halfWidth)), 0));
+}
+
+}  // namespace tide

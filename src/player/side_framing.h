@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace tide {
+
+// Turns its camera so that what lay straight ahead stands to one side, at the same share of any screen's width.
+class SideFraming : public Component {
+public:
+    static void Describe(TypeInfo<SideFraming>& type);
+    void OnCreate() override;
+
+private:
+    float side = 0;  // From -1 at the left edge to 1 at the right.
+};
+
+}  // namespace tide
