@@ -9,9 +9,12 @@ namespace tide {
 void SideFraming::Describe(TypeInfo<SideFraming>& type) { type.Field("side", &SideFraming::side); }
 
 void SideFraming::OnCreate() {
-    const Camera& camera = Owner().Need<Camera>();
+    constexpr float kDesignAspect = 16.0f / 9;
+    Camera& camera = Owner().Need<Camera>();
     const Rect picture = camera.PixelRect();
-    const float halfWidth = std::tan(glm::radians(camera.fieldOfView / 2)) * picture.width / picture.height;
+    const float aspect = picture.width / picture.height;
+    const float halfWidth = std::tan(glm::radians(camera.fieldOfView / 2)) * std::max(aspect, kDesignAspect);
+    camera.fieldOfView = 2 * glm::degrees(std::atan(halfWidth / aspect));
     Owner().SetLocalEuler(Owner().LocalEuler() - Vec3(0, glm::degrees(std::atan(side * halfWidth)), 0));
 }
 

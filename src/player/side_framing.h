@@ -5,6 +5,7 @@
 namespace tide {
 
 // Turns its camera so that what lay straight ahead stands to one side, at the same share of any screen's width.
+// On a narrow screen it sees more above and below, as the GUI does.
 class SideFraming : public Component {
 public:
     static void Describe(TypeInfo<SideFraming>& type);

@@ -21,7 +21,8 @@ void CharaSelect::Describe(TypeInfo<CharaSelect>& type) {
     type.Field("AutoTextCharaDec", &CharaSelect::AutoTextCharaDec);
     type.Method("CloseTutorialWindow", &CharaSelect::CloseTutorialWindow);
     for (int button = 1; button <= kPageSize; ++button) {
-        type.Method(fmt::format("ButtonCharSelect_{}", button), [button](CharaSelect& self) { self.ButtonCharSelect(button); });
+        type.Method(fmt::format("ButtonCharSelect_{}", button),
+                    [button](CharaSelect& self) { self.ButtonCharSelect(button); });
     }
     for (int tab = 1; tab <= kPageCount; ++tab) {
         type.Method(fmt::format("ButtonPageSelect_{}", tab), [tab](CharaSelect& self) { self.ButtonPageSelect(tab); });
@@ -63,7 +64,8 @@ void CharaSelect::ButtonPageSelect(int tab) {
     CharSet(mSelectCharaNum);
     for (int page = 1; page <= kPageCount; ++page) {
         At(fmt::format("CharaList/Page{:02}", page)).SetActive(page == tab);
-        SetSprite(At(fmt::format("Page{:02}Button", page)), fmt::format("button_page_{:02}_{}", page, page == tab ? "on" : "off"));
+        SetSprite(At(fmt::format("Page{:02}Button", page)),
+                  fmt::format("button_page_{:02}_{}", page, page == tab ? "on" : "off"));
     }
     SelectCursolSet();
 }

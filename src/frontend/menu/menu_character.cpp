@@ -59,13 +59,16 @@ void DrawGauges(const SceneObject& window, const SceneObject& numbers) {
         const SceneObject& gauge = window.At(stat.name);
         if (!DrawMeter(gauge.Find("Gage/Meter00"), stat.base)) return;
         if (!DrawMeter(gauge.Find("Gage/Meter01"), stat.Total())) return;
-        numbers.At(fmt::format("{}_Num", stat.name)).Need<Label>().SetText(fmt::format("{}/{}", stat.Total(), kStatMax));
+        numbers.At(fmt::format("{}_Num", stat.name))
+            .Need<Label>()
+            .SetText(fmt::format("{}/{}", stat.Total(), kStatMax));
     }
 }
 
 void DrawStatTitles(const SceneObject& window) {
     const std::string_view suffix = window.GetWorld().GetSystem<Device>().IsJapanese() ? "_jp" : "";
-    for (const StatKind& kind : kStatKinds) SetSprite(window.At(kind.name), fmt::format("{}{}", kind.titleSprite, suffix));
+    for (const StatKind& kind : kStatKinds)
+        SetSprite(window.At(kind.name), fmt::format("{}{}", kind.titleSprite, suffix));
 }
 
 void DrawName(const SceneObject& window) {

@@ -134,7 +134,8 @@ void RotationGUI::StepMove() {
     }
     mAddRotation = -kPageAngle * float(int(mMove) * mTargetPage) * mRotationDamping;
     if (mIsFlickCheck) BrakeFlick();
-    mRotationDamping += FrameTime() * (mIsFlickCheck ? mDampingRate * FlickAddDamping : AddDamping) / float(mTargetPage);
+    mRotationDamping +=
+        FrameTime() * (mIsFlickCheck ? mDampingRate * FlickAddDamping : AddDamping) / float(mTargetPage);
 }
 
 void RotationGUI::BrakeFlick() {
