@@ -10,7 +10,7 @@ build_packages=(
   libbullet-dev libglm-dev libyaml-cpp-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-mplus
 )
-test_packages=(xvfb xauth xdotool)
+test_packages=(xvfb xauth xdotool libfuzzer-14-dev)
 
 # Installs those of the given Debian packages that are missing.
 install_packages() {
