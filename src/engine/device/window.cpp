@@ -37,6 +37,9 @@ bool Window::Create(std::string_view title, std::string& error) {
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // The painter draws into a picture of its own.
 
+    // The driver stays loaded for good: unloading it would strand what it keeps, as leaks with no owner.
+    SDL_GL_LoadLibrary(nullptr);
+
     constexpr int kSizeUntilShown = 64;
     mWindow =
         SDL_CreateWindow(std::string(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kSizeUntilShown,
@@ -49,7 +52,6 @@ bool Window::Create(std::string_view title, std::string& error) {
 Window::~Window() {
     if (mContext) SDL_GL_DeleteContext(mContext);
     if (mWindow) SDL_DestroyWindow(mWindow);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 Vec2 Window::DisplaySize() const {
