@@ -272,8 +272,8 @@ Reply Pilot::Push(Handle<SceneObject> block, Vec2 target) {
 
 Reply Pilot::PushRound(Handle<SceneObject> piece, float turn) {
     constexpr float kLetGoAt = 0.8f, kParked = 3;  // Degrees.
-    constexpr float kLeanPerMetre = 60, kMostLean = 25;
-    constexpr float kBehindArm = 15;  // Degrees: the arm is square to the way a little ahead of the character.
+    constexpr float kLeanPerMetre = 100, kMostLean = 35;
+    constexpr float kBehindArm = 5;  // Degrees: the arm is square to the way a little ahead of the character.
     const float sense = turn < 0 ? -1 : 1;
     const Vec2 axis = Flat(piece->Position());
     const float radius = glm::distance(Flat(Position()), axis);
