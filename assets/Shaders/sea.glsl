@@ -5,6 +5,7 @@ VARYING vec3 shore;  // The depth, the gap to the nearest rock, and the swell fr
 #if VERTEX
 void main() {
     world = worldPosition();
+    // Sea::HeightAt has the same waves, for boats to ride.
     float wave = sin(dot(world.xz, vec2(.31, .42)) - TIME * 1.5) * .6 + sin(dot(world.xz, vec2(-.52, .33)) - TIME * 1.9) * .4;
     wave *= ease(0., 2., uv.x) * ease(110., 40., distance(world, eye.xyz));
     world.y += wave * parameters.x;

@@ -13,6 +13,10 @@
 #include "frontend/ring/rotation_selector.h"
 #include "frontend/settings/vibration_switch.h"
 #include "frontend/settings/volume_controller.h"
+#include "frontend/story/castaway.h"
+#include "frontend/story/demo_managers.h"
+#include "frontend/story/ending_manager.h"
+#include "frontend/story/swell_rider.h"
 #include "frontend/title/privacy_policy_gui.h"
 #include "frontend/title/title_gui_manager.h"
 #include "frontend/title/title_manager.h"
@@ -25,6 +29,7 @@ void RegisterFrontendComponents(ComponentRegistry& registry) {
     registry.Add<BeachMenuManager, CharaSelect, HelpMenu, MainTutorialGUI>();
     registry.Add<RingPerspective, RotationGUI, RotationPressIcon, RotationSelector>();
     registry.Add<CourseSelectSub, CupSelect, OpenBeach>();
+    registry.Add<TitleDemoManager, StartDemoManager, EndingDemoManager, EndingManager, Castaway, SwellRider>();
 }
 
 }  // namespace tide

@@ -40,8 +40,8 @@ TEST_F(FieldTest, ShortLivedThingsGoOnTimeUnlessTheirCompanionIsMissing) {
         {"DestroyEffectTimer: {}", kNever},
         {"SimpleEffect: {targetAnimation: .}, ClipPlayer: {playAtStart: true, clip: {length: 2}}", 2},
         {"SimpleEffect: {}", kNever},
-        {"children: [{name: a, destroyEffectParent: {}, ParticleSystem: {emitters: [{burst: 3, life: 1.5}]}}]", 1.5f},
-        {"children: [{name: a, destroyEffectParent: {}}]", kNever},
+        {"children: [{name: a, DestroyEffectParent: {}, ParticleSystem: {emitters: [{burst: 3, life: 1.5}]}}]", 1.5f},
+        {"children: [{name: a, DestroyEffectParent: {}}]", kNever},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.components);

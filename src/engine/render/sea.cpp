@@ -34,6 +34,14 @@ void Sea::Describe(TypeInfo<Sea>& type) {
     type.Field("size", &Sea::size).Field("round", &Sea::round).Field("depth", &Sea::depth).Field("swell", &Sea::swell);
 }
 
+float Sea::HeightAt(Vec3 point) const {
+    // The two trains of waves in sea.glsl.
+    const float time = float(std::fmod(GetWorld().UnscaledTime(), kTimeWrap));
+    const float wave = std::sin(glm::dot(Flat(point), Vec2(0.31f, 0.42f)) - time * 1.5f) * 0.6f +
+                       std::sin(glm::dot(Flat(point), Vec2(-0.52f, 0.33f)) - time * 1.9f) * 0.4f;
+    return Owner().Position().y + wave * swell;
+}
+
 Mesh Sea::BuildSurface() const {
     const Vec3 centre = Owner().Position();
     Ground* ground = GetWorld().FindByType<Ground>();

@@ -4,6 +4,10 @@
 
 namespace tide {
 
+// The clock of waves, wind and clouds starts again after so many seconds. A float would grow too coarse for the
+// shaders.
+inline constexpr double kTimeWrap = 3600;
+
 // Water at its object's height, in the colours of the Environment. It reaches to the horizon, shallow where the
 // terrain is and foaming round static scenery; with a `size` it is a pool instead, which may move.
 class Sea : public Renderer {
@@ -11,6 +15,8 @@ public:
     static void Describe(TypeInfo<Sea>& type);
 
     bool IsPool() const { return size.x > 0 && size.y > 0; }
+    // Of the surface over deep water near the camera, as it is drawn now.
+    float HeightAt(Vec3 point) const;
     // In world space, as things stand now. A vertex's uv is the depth there and the gap to the nearest rock.
     Mesh BuildSurface() const;
     // The glints.
@@ -19,7 +25,7 @@ public:
     Vec2 size{};         // Along the object's x and z.
     bool round = false;  // Of a pool.
     float depth = 6;     // The deepest that it looks: a pool of 1 is turquoise.
-    float swell = 0;     // The height of the waves in metres. Swimmers and boats do not ride them.
+    float swell = 0;     // The height of the waves in metres. Swimmers do not ride them.
 
 private:
     TexturePtr mGlintPicture;

@@ -11,7 +11,6 @@ constexpr Vec3 kUsualSunAngles{42, 50, 0};
 constexpr float kNoSeaLevel = -1000;
 constexpr float kClearWaterDepth = 4.5f;  // Metres; below that the sea bed cannot be seen from above.
 constexpr float kShadowedDepth = 1;
-constexpr double kTimeWrap = 3600;  // Seconds. A float would grow too coarse for the shaders.
 
 // Metres; beyond that the murk hides everything.
 float SightUnderWater(const Atmosphere& water) { return water.hazeStart + 2.8f / std::max(water.hazeDensity, 0.001f); }
