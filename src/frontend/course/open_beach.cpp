@@ -12,6 +12,7 @@ constexpr int kStageWithoutArea = 4;
 void OpenBeach::OnCreate() {
     Game& game = Game::Need();
     if (game.MapGroup() != kNoMapGroup) game.BrowseStage(kStageWithoutArea);
+    for (int slot = 0; slot < kItemSlotCount; ++slot) game.ItemNumberSet2(slot, kNoItem);
 }
 
 }  // namespace tide

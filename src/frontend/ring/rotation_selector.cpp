@@ -4,6 +4,7 @@
 #include "engine/device/device.h"
 #include "engine/gui/gui.h"
 #include "frontend/ring/rotation_gui.h"
+#include "frontend/sounds.h"
 #include "frontend/stage_entry.h"
 
 namespace tide {
@@ -64,7 +65,9 @@ void RotationSelector::OnImmediateGui() {
     const Vec2 scale = GetSystem<Device>().ScreenSize() / kJumpScreen;
     for (const JumpButton& button : kJumpButtons) {
         const Vec2 corner = button.corner * scale, size = kJumpSize * scale;
-        if (GetSystem<Gui>().ImmediateButton({corner.x, corner.y, size.x, size.y}, button.label)) StageGo(button.stage);
+        if (!GetSystem<Gui>().ImmediateButton({corner.x, corner.y, size.x, size.y}, button.label)) continue;
+        PlayDecideSound();
+        StageGo(button.stage);
     }
 }
 

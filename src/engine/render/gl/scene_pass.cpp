@@ -43,7 +43,7 @@ void ScenePass::Draw(View view, GLuint framebuffer, Rect viewport, bool softShad
     const bool submerged = setting.atmosphere.underwater;
     glEnable(GL_DEPTH_TEST);
     const float shadowFloor = submerged ? kNoSeaLevel : setting.seaLevel - kShadowedDepth;
-    mShadows.Update(setting.toSun, view.position, {setting.atmosphere.shadowArea, shadowFloor});
+    mShadows.Update(setting.toSun, view.position, view.lens.layers, {setting.atmosphere.shadowArea, shadowFloor});
 
     if (submerged) view.lens.farClip = std::min(view.lens.farClip, SightUnderWater(setting.atmosphere));
     const Mat4 toClip = view.WorldToClip(viewport.width / viewport.height);

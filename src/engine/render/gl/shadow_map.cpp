@@ -58,14 +58,14 @@ Bounds ReceiversOf(const MergedMesh& scenery, Rect area, float floor, const Mat4
 
 Mat4 ShadowMap::WorldToMap() const { return Compose(Vec3(0.5f), kNoRotation, Vec3(0.5f)) * mWorldToClip; }
 
-void ShadowMap::Update(Vec3 toSun, Vec3 eye, const Coverage& coverage) {
+void ShadowMap::Update(Vec3 toSun, Vec3 eye, LayerMask seen, const Coverage& coverage) {
     const bool refit = toSun != mToSun || mSceneryRevision != mDrawables.GetScenery().Revision();
     if (refit) {
         mToSun = toSun;
         mSceneryRevision = mDrawables.GetScenery().Revision();
         Fit(coverage);
     }
-    ListCasters(eye, refit);
+    ListCasters(eye, seen, refit);
     for (const Bounds& vacated : mDrawables.GetScenery().Vacated()) MarkStale(PatchOf(vacated));
     if (refit) MarkStale({{0, 0}, mSize});
     if (mStale.empty()) return;
@@ -126,14 +126,14 @@ ShadowMap::Patch ShadowMap::PatchOf(const Bounds& bounds) const {
     return {texel(clip.min) - 1, texel(clip.max) + 2};
 }
 
-void ShadowMap::ListCasters(Vec3 eye, bool afresh) {
+void ShadowMap::ListCasters(Vec3 eye, LayerMask seen, bool afresh) {
     std::swap(mCasters, mLastCasters);
     std::swap(mKeys, mLastKeys);
     mCasters.clear();
     mKeys.clear();
 
     for (const LooseItem& item : mDrawables.Loose()) {
-        if (!item.exposure.castsShadow || item.exposure.layer == Layer::Gui || !item.look.CanCastShadow()) continue;
+        if (!item.exposure.castsShadow || !seen.Has(item.exposure.layer) || !item.look.CanCastShadow()) continue;
         if (glm::length(item.bounds.Size()) < kSmallestCaster) continue;
         const std::uint64_t key = item.pose + std::hash<const Mesh*>()(item.mesh->get()) * 31 + item.firstIndex;
         mKeys.push_back(key);

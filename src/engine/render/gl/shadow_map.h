@@ -21,7 +21,7 @@ public:
     ShadowMap(Gpu& gpu, Drawables& drawables) : mGpu(gpu), mDrawables(drawables) {}
 
     // Changes the bound framebuffer and viewport.
-    void Update(Vec3 toSun, Vec3 eye, const Coverage& coverage);
+    void Update(Vec3 toSun, Vec3 eye, LayerMask seen, const Coverage& coverage);
 
     // To texture coordinates and depth.
     Mat4 WorldToMap() const;
@@ -48,7 +48,7 @@ private:
     void Fit(const Coverage& coverage);
     void Allocate(glm::ivec2 size);
     Patch PatchOf(const Bounds& bounds) const;
-    void ListCasters(Vec3 eye, bool afresh);
+    void ListCasters(Vec3 eye, LayerMask seen, bool afresh);
     void MarkStale(Patch patch);
     void Redraw(Patch patch);
 
