@@ -65,7 +65,7 @@ void BeachGameGUIManager::HintUpdateCheck() {
     if (std::exchange(game.HintOpenReward, false)) OpenHint();
     if (std::exchange(game.SkipOpenReward, false)) OpenSkip();
 
-    if (const int row = CurrentHintRow(); row < HintNumberUpdate) {
+    if (const int row = CurrentHintRow(); row < HintNumberUpdate && RowOfThisStage(row)) {
         HintNumberUpdate = row;
         ShowBanner("NewHint", "NewHintOff");
     }
