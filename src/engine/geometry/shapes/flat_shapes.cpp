@@ -86,9 +86,17 @@ void Decal(Part& part) {
         return part.mesh.AddVertex(Vec3((0.5f - at) * size, 0), kForward, part.ColorOr(kWhite),
                                    glm::mix(Vec2(crop.x, crop.y), Vec2(crop.z, crop.w), at));
     };
-    const std::uint32_t corners[] = {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
-    part.mesh.AddTriangle(corners[0], corners[1], corners[2]);
-    part.mesh.AddTriangle(corners[0], corners[2], corners[3]);
+    std::vector<std::uint32_t> corners;
+    if (part.fields.Get("round", false)) {
+        constexpr int kSides = 24;
+        for (int side = 0; side < kSides; ++side) {
+            const float angle = glm::radians(360.0f * float(side) / kSides);
+            corners.push_back(corner(0.5f + 0.5f * Vec2(std::cos(angle), std::sin(angle))));
+        }
+    } else {
+        corners = {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
+    }
+    for (std::size_t i = 2; i < corners.size(); ++i) part.mesh.AddTriangle(corners[0], corners[i - 1], corners[i]);
 }
 
 constexpr ShapeKind kShapes[] = {
