@@ -36,6 +36,13 @@ protected:
     }
 };
 
+TEST_F(FilmTest, ANewGameLeadsThroughTheStormAndTheBeachToTheFirstArea) {
+    Begin("BeachTitle");
+    Play("press Close\npress TouchGameStart\nwait state scene == OpeningDemo");
+    Watch(7, "StartDemo");
+    Watch(9, "Standard00");
+}
+
 TEST_F(FilmTest, TheBoatLeadsToTheClosingScreenAndItsButtonsLeadOn) {
     for (const bool japanese : {false, true}) {
         std::vector<std::string> pages;
