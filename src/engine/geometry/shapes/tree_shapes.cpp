@@ -38,6 +38,17 @@ void AddFrond(Part& part, Vec3 crown, Vec3 out, float age, Vec3 color) {
     }
 }
 
+// The bands of bark are open at the top: without a core, one would look down through the trunk.
+void AddTrunkCore(Part& part, const PalmTrunk& trunk, Vec3 color) {
+    constexpr int kRows = 5;
+    std::vector<Knot> knots;
+    for (int i = 0; i <= kRows; ++i) {
+        const float t = float(i) / kRows;
+        knots.push_back({trunk.At(t), PalmTrunk::Radius(t) * 0.8f});
+    }
+    part.mesh.Tube(knots, 1, 7, Plain(color), kRight, Facets::Flat);
+}
+
 void Palm(Part& part) {
     const PalmTrunk trunk{part.fields.Length("height", 4), kForward * part.fields.Number("lean", 1)};
     const int fronds = part.fields.Count("fronds", 12, 2), nuts = part.fields.Count("nuts", 3, 0);
@@ -49,6 +60,7 @@ void Palm(Part& part) {
                        Plain(i % 2 ? bark : bark * 0.88f), kRight, Facets::Flat);
     }
     if (part.purpose == Purpose::Solid) return;
+    if (part.purpose == Purpose::Near) AddTrunkCore(part, trunk, bark * 0.7f);
 
     for (int i = 0; i < nuts && part.purpose == Purpose::Near; ++i) {
         part.mesh.Ball(crown + Around(i * 2.1f) * 0.17f - kUp * 0.15f, Vec3(0.13f), Hex(i % 2 ? 0x8FA03A : 0x7A5230),
