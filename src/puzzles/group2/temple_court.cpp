@@ -68,15 +68,20 @@ Puzzle CourtDoor() {
 // Four pedestals pushed onto their marks raise the tower that holds the stone weight.
 Puzzle BeamPedestals() {
     const Path zone = Court() / "checko202", tower = Court() / "tower";
-    Paths pedestals, beams;
+    Paths pedestals, beams, glows;
     for (const std::string_view side : {"south", "north", "east", "west"}) {
         pedestals = {pedestals, Court() / "ruin" / side};
         beams = {beams, Court() / "ruin" / side / "body/RollAlter/Lazer"};
+        glows = {glows, (Court() / "ruin" / side + "hit") / "lit"};
     }
-    const Script solved = {Hide({beams, zone}), Show(tower / "checkd208"), Play("Map02_Gimic07Tower", tower)};
+    // The tolerance is too fine to judge by eye, so a mark glows while its pedestal counts.
+    const Script showProgress = ForEach(pedestals.Count(), [&](int k) {
+        return If(AllOnMarks(pedestals[k], "hit", kPedestalTolerance), Show(glows[k]), Hide(glows[k]));
+    });
+    const Script solved = {Hide({beams, glows, zone}), Show(tower / "checkd208"), Play("Map02_Gimic07Tower", tower)};
     return {
-        Zone{zone, HeldFor(kPedestalFrames, AllOnMarks(pedestals, "hit", kPedestalTolerance),
-                           {solved, CameraCut("Map07_Gimic07Camera", 1.5f), Write(kPedestalsSolved)})},
+        Zone{zone, {showProgress, HeldFor(kPedestalFrames, AllOnMarks(pedestals, "hit", kPedestalTolerance),
+                           {solved, CameraCut("Map07_Gimic07Camera", 1.5f), Write(kPedestalsSolved)})}},
         ResetButton{.point = Court() / "checku241", .pieces = pedestals},
         Restore{Is(kPedestalsSolved), solved},
         PickUp{.point = tower / "checkd208",
