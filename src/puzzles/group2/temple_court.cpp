@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "puzzles/group2/group2.h"
 #include "puzzles/script/context.h"
 #include "puzzles/script/shapes.h"
@@ -74,14 +75,20 @@ Puzzle BeamPedestals() {
         beams = {beams, Court() / "ruin" / side / "body/RollAlter/Lazer"};
         glows = {glows, (Court() / "ruin" / side + "hit") / "lit"};
     }
-    // The tolerance is too fine to judge by eye, so a mark glows while its pedestal counts.
+    // The tolerance is too fine to judge by eye, so a mark glows while its pedestal counts. That cannot wait for the
+    // zone, which the character does not notice while it pushes.
+    const Condition isUnsolved([=](Context& context) {
+        const SceneObject* yard = context.Find(zone);
+        return yard && yard->IsActive();
+    });
     const Script showProgress = ForEach(pedestals.Count(), [&](int k) {
         return If(AllOnMarks(pedestals[k], "hit", kPedestalTolerance), Show(glows[k]), Hide(glows[k]));
     });
     const Script solved = {Hide({beams, glows, zone}), Show(tower / "checkd208"), Play("Map02_Gimic07Tower", tower)};
     return {
-        Zone{zone, {showProgress, HeldFor(kPedestalFrames, AllOnMarks(pedestals, "hit", kPedestalTolerance),
-                           {solved, CameraCut("Map07_Gimic07Camera", 1.5f), Write(kPedestalsSolved)})}},
+        EveryFrame{If(isUnsolved, showProgress)},
+        Zone{zone, HeldFor(kPedestalFrames, AllOnMarks(pedestals, "hit", kPedestalTolerance),
+                           {solved, CameraCut("Map07_Gimic07Camera", 1.5f), Write(kPedestalsSolved)})},
         ResetButton{.point = Court() / "checku241", .pieces = pedestals},
         Restore{Is(kPedestalsSolved), solved},
         PickUp{.point = tower / "checkd208",
@@ -169,6 +176,10 @@ Puzzle StatuePillars() {
                         .refusal = Refuse("talk_map704"),
                         .afterOffer = If(Reads(kPillarSlot, {kFish, kTurtle, kBird}), scene.After(1))};
     };
+    // A diver comes back right beside the ruin, and must not see it rise again.
+    const auto finishRising = [](Context&, SceneObject& ruin) {
+        ruin.Need<Animator>().CrossFade("Map02_UpRuins", 0, 1);
+    };
     return {
         RowOf(points.Count(), slot),
         scene,
@@ -178,6 +189,7 @@ Puzzle StatuePillars() {
                .taken = kTankTaken,
                .lasting = Play("Map02_UpRuins", Map() / "Gimic11"),
                .live = CameraCut("Map07_Gimic11Camera", 2)},
+        Restore{Is(kTankTaken), With(Map() / "Gimic11", finishRising)},
     };
 }
 
