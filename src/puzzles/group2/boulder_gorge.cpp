@@ -59,11 +59,13 @@ Puzzle BeamAltar() {
     const Path altar = Summit() / "rollalter";
     const Path turtle = Summit() / "checku200";
     const Script cracks = {Hide({Summit() / "altarbefore", altar / "lazer"}), Show({Summit() / "cracked", turtle})};
+    const Path glow = Summit() / "altarbefore/aimed";
+    const Condition onTarget = YawIsNear(altar, kAltarAnswer, kAltarTolerance) && !AtLeast(kAltar, kAltarSolved);
     return {
         EveryFrame{Script(roteteGimicComera, Objects(altar / "rollalternull"))},
         Zone{Anywhere("checko201"),
-             {If(Is(kAltar, 0), Write(kAltar, kAltarReached)),
-              HeldFor(kAltarFrames, YawIsNear(altar, kAltarAnswer, kAltarTolerance) && !AtLeast(kAltar, kAltarSolved),
+             {If(Is(kAltar, 0), Write(kAltar, kAltarReached)), If(onTarget, Show(glow), Hide(glow)),
+              HeldFor(kAltarFrames, onTarget,
                       {Write(kAltar, kAltarSolved), cracks, Show(Summit() / "soundcracked")})}},
         Restore{Is(kAltar, kAltarSolved), cracks},
         PickUp{.point = turtle, .item = kTurtle, .text = "talk_item202", .taken = kTurtleTaken},
@@ -85,22 +87,22 @@ Puzzle BlockYard() {
     };
 }
 
-// The turtle on the pedestal turns the big statue round to show two buttons.
+// The turtle on the pedestal wakes the stone head, whose eyes are two buttons.
 Puzzle TurtlePedestal() {
     const Path site = Map() / "Gimic04";
     const Path point = site / "checku203", turtle = site / "stonestatue09";
     const Script placed = {Show(turtle), Hide(point)};
-    const Script turns = {Play("Map02_StoneStatue", site / "stonestatue"), Show(site / "stonestatue/checkg200")};
+    const Script wakes = {Play("Map02_StoneStatue", site / "stonestatue"), Show(site / "stonestatue/checkg200")};
     const CameraScene scene{.name = "DemoCamera_checku203",
                             .camera = "Map02_Gimic04Camera",
                             .seconds = 1.5f,
-                            .then = {turns, Click(), Spend(kTurtle)}};
+                            .then = {wakes, Click(), Spend(kTurtle)}};
     const Script place = If(Holding(kTurtle), {Write(kPedestal, kTurtlePlaced), placed, scene.After(1)}, Refuse());
     const Script takeBack = IfRoom({Hide({turtle, point}), Give(kTurtle), Write(kPedestal, kTurtleTakenBack)});
     return {
         CheckPoint{.point = point, .onExamine = If(Is(kPedestal, 0), place, takeBack)},
         scene,
-        Restore{AtLeast(kPedestal, kTurtlePlaced), {placed, turns}},
+        Restore{AtLeast(kPedestal, kTurtlePlaced), {placed, wakes}},
         Restore{Is(kPedestal, kTurtleTakenBack), Hide(turtle)},
     };
 }
