@@ -11,6 +11,7 @@
 #include "core/screen/auto_scale_sprite.h"
 #include "core/screen/auto_text_setter.h"
 #include "core/sound/button_sound_event.h"
+#include "core/sound/shown_sound.h"
 #include "core/sound/sound_manager.h"
 #include "core/widgets/attention_object.h"
 #include "core/widgets/bouncing_animations.h"
@@ -27,7 +28,7 @@ void RegisterCoreComponents(ComponentRegistry& registry) {
     registry.Add<AutoScale3DGUI, AutoScale3DGUIXY, AutoScalePosition, AutoScaleSprite, AutoScaleSpriteButton,
                  AutoScaleSpriteXY, AutoScaleRectGui, AutoScaleRectScrollGui, ScrollVerticalAutoScaleWidth,
                  AutoTextSetter>();
-    registry.Add<AttentionObject, ButtonSoundEvent, FallBouncingAnimation, FindCamera, FullScreenTouch, InputCheck,
+    registry.Add<AttentionObject, ButtonSoundEvent, ShownSound, FallBouncingAnimation, FindCamera, FullScreenTouch, InputCheck,
                  MeshCombiner, NumberCounter, PauseMenu, ScaleBouncingAnimation, SpriteAlphaSet>();
 }
 

@@ -1,4 +1,5 @@
 #include "core/game/game.h"
+#include "engine/physics/body.h"
 #include "engine/physics/colliders.h"
 #include "playtest/fingers.h"
 #include "playtest/pilot.h"
@@ -151,6 +152,31 @@ Reply Turn(Playtester& tester, Pilot& pilot, const Arguments& arguments) {
     return pilot.PushRound(piece, left());
 }
 
+// Whether a run from here to there would keep clear of everything that rolls, if that keeps its velocity.
+bool IsGapAhead(World& world, Vec2 from, Vec2 to) {
+    constexpr float kSetOff = 0.35f, kPace = 3.5f, kBerth = 1.3f, kTick = 0.05f;
+    const float seconds = glm::distance(from, to) / kPace;
+    for (const Body* body : world.FindAllByType<Body>()) {
+        if (!body->Owner().Tag().starts_with("PunchObject")) continue;
+        for (float time = 0; time < seconds; time += kTick) {
+            const Vec3 ball = body->Owner().Position() + body->Velocity() * (kSetOff + time);
+            if (glm::distance(Flat(ball), glm::mix(from, to, time / seconds)) < kBerth) return false;
+        }
+    }
+    return true;
+}
+
+Reply Cross(Playtester& tester, Pilot& pilot, const Arguments& arguments) {
+    constexpr int kReactionFrames = 12;
+    constexpr float kPatience = 10;  // Seconds.
+    const Vec2 target{arguments.Number(0), arguments.Number(1)};
+    if (Reply faced = pilot.Face(YawOf(AtHeight(target - Flat(pilot.Position()), 0))); !faced) return faced;
+    const auto isGap = [&] { return IsGapAhead(tester.GetWorld(), Flat(pilot.Position()), target); };
+    if (!tester.StepUntil(isGap, kPatience)) return Reply::Failure("no gap came");
+    tester.Step(kReactionFrames);
+    return pilot.WalkTo(target);
+}
+
 Reply Select(Playtester& tester, Pilot&, const Arguments& arguments) {
     const Game& game = Game::Need();
     if (game.ItemNumberGet(game.touchItemNumber) == arguments.Whole(0)) return {};
@@ -206,6 +232,7 @@ constexpr Command kCommands[] = {
     {"go", "PATH", kPlay, InControl<GoToPoint>},
     {"act", "", kPlay, InControl<Act>},
     {"jump", "X Z", kPlay, InControl<Jump>},
+    {"cross", "X Z", kPlay, InControl<Cross>},
     {"climb", "YAW", kPlay, InControl<Climb>},
     {"push", "PATH X Z", kPlay, InControl<Push>},
     {"turn", "PATH YAW", kPlay, InControl<Turn>},
