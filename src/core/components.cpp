@@ -28,8 +28,8 @@ void RegisterCoreComponents(ComponentRegistry& registry) {
     registry.Add<AutoScale3DGUI, AutoScale3DGUIXY, AutoScalePosition, AutoScaleSprite, AutoScaleSpriteButton,
                  AutoScaleSpriteXY, AutoScaleRectGui, AutoScaleRectScrollGui, ScrollVerticalAutoScaleWidth,
                  AutoTextSetter>();
-    registry.Add<AttentionObject, ButtonSoundEvent, ShownSound, FallBouncingAnimation, FindCamera, FullScreenTouch, InputCheck,
-                 MeshCombiner, NumberCounter, PauseMenu, ScaleBouncingAnimation, SpriteAlphaSet>();
+    registry.Add<AttentionObject, ButtonSoundEvent, ShownSound, FallBouncingAnimation, FindCamera, FullScreenTouch,
+                 InputCheck, MeshCombiner, NumberCounter, PauseMenu, ScaleBouncingAnimation, SpriteAlphaSet>();
 }
 
 }  // namespace tide

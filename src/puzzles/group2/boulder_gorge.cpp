@@ -65,8 +65,7 @@ Puzzle BeamAltar() {
         EveryFrame{Script(roteteGimicComera, Objects(altar / "rollalternull"))},
         Zone{Anywhere("checko201"),
              {If(Is(kAltar, 0), Write(kAltar, kAltarReached)), If(onTarget, Show(glow), Hide(glow)),
-              HeldFor(kAltarFrames, onTarget,
-                      {Write(kAltar, kAltarSolved), cracks, Show(Summit() / "soundcracked")})}},
+              HeldFor(kAltarFrames, onTarget, {Write(kAltar, kAltarSolved), cracks, Show(Summit() / "soundcracked")})}},
         Restore{Is(kAltar, kAltarSolved), cracks},
         PickUp{.point = turtle, .item = kTurtle, .text = "talk_item202", .taken = kTurtleTaken},
     };
