@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kRadius = 0.33f;
 constexpr float kElbowRoom = 0.6f;
-constexpr float kHighestDrop = 5, kDropLength = 1.25f;
+constexpr float kHighestDrop = 5, kDropLength = 1.25f, kShortDropLength = 0.75f;
 constexpr std::size_t kMostNodes = 150000;
 
 // In metres of plain walking.
@@ -121,11 +121,17 @@ private:
         }
     }
 
+    // A short drop serves where a full one would just clear a block below and leave no room to land.
     void TryDrop(int index, Vec3 direction) {
-        const Vec3 spot = mNodes[index].spot, beyond = spot + direction * kDropLength;
-        if (!mFooting.Fits(beyond) || !mFooting.Fits((spot + beyond) / 2.0f)) return;
-        const std::optional<Vec3> below = mFooting.Land(beyond);
-        if (below && spot.y - below->y <= kHighestDrop) Push({*below, index, Move::Drop}, kDropCost);
+        const Vec3 spot = mNodes[index].spot;
+        for (const float length : {kDropLength, kShortDropLength}) {
+            const Vec3 beyond = spot + direction * length;
+            if (!mFooting.Fits(beyond) || !mFooting.Fits((spot + beyond) / 2.0f)) return;
+            const std::optional<Vec3> below = mFooting.Land(beyond);
+            if (!below) continue;
+            if (spot.y - below->y <= kHighestDrop) Push({*below, index, Move::Drop}, kDropCost);
+            return;
+        }
     }
 
     // Whether a straight line does as well as the nodes between.
