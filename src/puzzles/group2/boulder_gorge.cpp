@@ -58,8 +58,8 @@ Puzzle Boulders() {
 Puzzle BeamAltar() {
     const Path altar = Summit() / "rollalter";
     const Path turtle = Summit() / "checku200";
-    const Script cracks = {Hide({Summit() / "altarbefore", altar / "lazer"}), Show({Summit() / "cracked", turtle})};
-    const Path glow = Summit() / "altarbefore/aimed";
+    const Path seal = Summit() / "altarbefore", glow = seal / "aimed";
+    const Script cracks = {Hide({seal, glow, altar / "lazer"}), Show({Summit() / "cracked", turtle})};
     const Condition onTarget = YawIsNear(altar, kAltarAnswer, kAltarTolerance) && !AtLeast(kAltar, kAltarSolved);
     return {
         EveryFrame{Script(roteteGimicComera, Objects(altar / "rollalternull"))},
