@@ -44,7 +44,7 @@ Reply Load(Playtester& tester, const Arguments& arguments) {
     game->Save();
 
     const Handle<SceneObject> witness = world.CreateObject("(old scene)");
-    game->LoadNextScene(scene);
+    game->LoadNextSceneFlagAds(scene, true, false);  // As a dive does: it leaves the dive mode alone.
     if (!tester.StepUntil([&] { return !witness; }, kLongestFade)) return Reply::Failure("the scene does not change");
     tester.Step();
     Fade& fade = Fade::Need();
