@@ -36,6 +36,7 @@ void main() {
     vec3 bright = mix(cloudLight.rgb, sunGlow.rgb, glow);
     c = mix(c, mix(bright, cloudShade.rgb, ease(.02, .3, thickness)), ease(0., .14, thickness) * ease(.02, .14, up) * .9);
     vec4 heap = textureLod(picture, vec2(place.x, clamp(place.y, .003, .997)), 0.) * cloudLight.a;
+    heap *= ease(disc.w, disc.w * 2.5 + .001, fromSun);  // They thin out round a low sun, which they would cut into.
     c = c * (1. - heap.a) + cloudShade.rgb * (heap.a - heap.r) + bright * heap.r;
     result = vec4(mix(c, fogColor.rgb, fogAmount(1e4) * ease(.3, 0., up)), 1);
 }
