@@ -76,7 +76,9 @@ void Reach::Fly(Vec3 from, Vec3 direction, float length, float (*height)(float))
     for (float distance = kSpacing; distance <= length; distance += kSpacing) {
         const Vec3 point = OnGrid(from + direction * distance + kUp * height(distance));
         if (!mFooting.Fits(point)) return;
-        Add(mFooting.Land(point));
+        // A fall zone may hang too far above the landing to be seen from there.
+        const std::optional<Vec3> landing = mFooting.Land(point);
+        if (landing && !Footing::IsFallZone(mFooting.Probe(point), landing->y)) Add(landing);
     }
 }
 

@@ -57,7 +57,7 @@ void Crag::Build(MeshBuilder& mesh, Purpose purpose) const {
 
     // Nothing far below the origin is seen, so the lowest layer takes all of that.
     const float rockTop = turf ? top - kTurfDepth / 2 : top, seen = std::max(bottom, std::min(0.0f, rockTop - 1));
-    const int layers = std::max(2, int((rockTop - seen) / kLayerHeight + 0.5f));
+    const int layers = std::max(2, int((rockTop - seen) / std::max(course, 1.0f) + 0.5f));
     float y = bottom;
     for (int i = 0; i < layers; ++i) {
         const float share = i + 1 == layers ? 1 : (i + 1 + mesh.random.Float(-0.3f, 0.3f)) / layers;

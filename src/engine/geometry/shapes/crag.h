@@ -12,6 +12,7 @@ struct Crag {
     float bottom = -2.5f, top = 5;
     Vec3 color{};
     std::optional<Vec3> turf;
+    float course = 2.1f;  // The height of a layer of rock.
 
     void Build(MeshBuilder& mesh, Purpose purpose) const;
 };

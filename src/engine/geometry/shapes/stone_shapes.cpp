@@ -33,6 +33,7 @@ void CragShape(Part& part) {
     Crag crag{part.fields.Length("radius", 2.5f), -part.fields.Length("depth", 2.5f), part.fields.Length("height", 5),
               part.ColorOr(kCliff), part.fields.Rgb("turf", kTurf)};
     if (part.fields.Get("bare", false)) crag.turf.reset();
+    crag.course = part.fields.Length("course", crag.course);
     crag.Build(part.mesh, part.purpose);
 }
 

@@ -39,7 +39,7 @@ void Cliffs::Describe(TypeInfo<Cliffs>& type) {
     type.Inherit<Arrangement>().Field("line", &Cliffs::line).Field("closed", &Cliffs::closed);
     type.Field("top", &Cliffs::top).Field("rise", &Cliffs::rise).Field("radius", &Cliffs::radius);
     type.Field("color", &Cliffs::color).Field("turf", &Cliffs::turf).Field("bare", &Cliffs::bare);
-    type.Field("models", &Cliffs::models).Field("growth", &Cliffs::growth);
+    type.Field("models", &Cliffs::models).Field("growth", &Cliffs::growth).Field("course", &Cliffs::course);
 }
 
 std::vector<Arrangement::Placed> Cliffs::Arrange() {
@@ -47,9 +47,9 @@ std::vector<Arrangement::Placed> Cliffs::Arrange() {
         Log::ErrorOnce("{}: Cliffs need a line and a radius", Owner().Path());
         return {};
     }
-    std::vector<Vec3> course = ReadPoints(line, top);
-    if (closed) course.push_back(course.front());
-    std::vector<Vec3> summits = Paced(course, radius * kSpacing);
+    std::vector<Vec3> corners = ReadPoints(line, top);
+    if (closed) corners.push_back(corners.front());
+    std::vector<Vec3> summits = Paced(corners, radius * kSpacing);
     if (closed && summits.size() > 1) summits.pop_back();
 
     Random random(seed + line[0].Hash());
@@ -78,6 +78,7 @@ void Cliffs::AddCrag(Vec3 summit, Random& random, std::vector<Placed>& placed) c
     const float foot = FootOf(summit);
     Crag crag{radius * random.Float(kSmallest, kLargest), -1, summit.y - foot, color.Rgb()};
     if (!bare) crag.turf = turf.Rgb();
+    crag.course = course;
     const auto recipe = [crag](MeshBuilder& mesh, Purpose purpose) {
         mesh.brush.grain = 0.8f;
         crag.Build(mesh, purpose);

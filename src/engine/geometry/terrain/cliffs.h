@@ -19,6 +19,7 @@ public:
     Color color = Color::FromHex(0xCF9F76);
     Color turf = Color::FromHex(0x86C548);
     bool bare = false;
+    float course = 2.1f;       // The height of a layer of rock.
     std::vector<Data> models;  // What grows on top: each a part or a list of parts.
     float growth = 0.7f;       // Models to a crag.
 
