@@ -14,7 +14,7 @@ constexpr float kRockDelay = 2.5f, kTileDelay = 3, kLeftBehindDelay = 0.5f;
 // The causeway's floor switches: one entry each, and the next for all of them.
 constexpr int kSwitchGimic = 0, kSwitchCount = 6;
 
-// The tiles on the heights. Those that have fallen lie lower, and do not count.
+// The tiles on the heights. They count only for a character that is still up there.
 constexpr int kTileGimic = 2, kTileCount = 47;
 constexpr float kLowestTile = 4;
 
@@ -26,6 +26,8 @@ void Player2::Gimic100_Update() {
 
 void Player2::Gimic100_Set(SceneObject& obj, float time) {
     if (!mDelayedFalls.Add(obj, time) || mObjectName != "ride03000") return;
+    // The probe also finds a tile that has fallen, from the brink of its hole.
+    if (!obj.At("before").IsActive()) return;
     Game& game = Game::Need();
     const int trodden = game.ItemGimicGet(kTileGimic, 0) + 1;
     game.ItemGimicSet(kTileGimic, 0, trodden);
