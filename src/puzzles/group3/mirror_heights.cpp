@@ -35,10 +35,16 @@ Puzzle Pillars() {
                             .camera = "Map03_Gimic00Camera",
                             .seconds = 2.5f,
                             .then = {opens, Write(kPillarsSolved)}};
+    const Paths pillars = (site / "stonepiller0#").Range(0, 4);
+    const Condition isHere([=](Context& context) { return context.Find(zone) != nullptr; });
+    // This cannot wait for the zone, which the character does not notice while it pushes.
+    const auto burnsOnItsMark = [&](int k) {
+        return If(AllOnMarks(pillars[k], "null", kMarkTolerance), Show(pillars[k] / "lit"), Hide(pillars[k] / "lit"));
+    };
     return {
         Zone{Anywhere("checko306"), Write(kJumpsBehind)},
-        Zone{zone, If(AllOnMarks((site / "stonepiller0#").Range(0, 4), "null", kMarkTolerance),
-                      {Hide(zone), scene.After(1)})},
+        EveryFrame{If(isHere, ForEach(pillars.Count(), burnsOnItsMark))},
+        Zone{zone, If(AllOnMarks(pillars, "null", kMarkTolerance), {Hide(zone), scene.After(1)})},
         scene,
         Restore{Is(kPillarsSolved), {opens, Hide(zone)}},
     };
