@@ -133,7 +133,8 @@ public:
 
     // Check points: player_checks.cpp.
     checkState CheckState() const { return mCheckState; }
-    void SetCheckState(checkState state) { mCheckState = state; }
+    // It ends the motion of a check, an item use or a roll that it cuts short.
+    void SetCheckState(checkState state);
     checkAnimState CheckAnim() const { return mCheckAnim; }
     void SetCheckAnim(checkAnimState anim) { mCheckAnim = anim; }
     // The number, name and object of the check point or ride that was last found.
@@ -223,6 +224,7 @@ private:
     };
 
     static constexpr float kWadingDepth = -0.2f;
+    static constexpr float kDryHeight = -0.1f;  // Any lower, and it can neither push nor climb.
     static constexpr float kNoGround = -10;  // Rays take nothing lower for ground.
     static constexpr std::string_view kStoneTag = "StoneGimic";
 
@@ -326,6 +328,7 @@ private:
     void Offer(checkAnimState kind);
     void UpdateCheckUnderWater();
     void UpdateCheckTimers();
+    bool IsActing() const;
     bool ActionHasLasted(float seconds);
 
     // player_blocks.cpp

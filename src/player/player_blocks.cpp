@@ -24,7 +24,7 @@ constexpr Tumble kTumbles[] = {
 };
 
 constexpr float kClimbFacing = 20;
-constexpr float kLowestLedge = 1, kHighestLedge = 1.2f, kDryHeight = -0.1f;
+constexpr float kLowestLedge = 1, kHighestLedge = 1.2f;
 constexpr float kClimbTime = 2, kClimbReach = 0.635f;
 
 }  // namespace
@@ -63,9 +63,7 @@ bool Player2::HasStoneAt(std::initializer_list<Vec3> offsets) const {
 }
 
 void Player2::FinishRoll() {
-    mCheckState = checkState::No;
-    mAnimator->SetBool("animDashToRollRight", false);
-    mAnimator->SetBool("animDashToRollLeft", false);
+    SetCheckState(checkState::No);
     SoundManager::Need().PlaySE("SE_Set");
     if (!mRollObject || mRollVec == kCannotRoll) return;
     const Tumble& tumble = kTumbles[mRollVec];

@@ -18,6 +18,9 @@ constexpr float kBuriedDepth = 1;    // Under the top of a stone.
 constexpr float kLowestRoll = 0.3f, kHighestRoll = 1.3f;
 constexpr float kActionTime = 1;
 
+// The animator holds the last pose of an action until its flag is cleared.
+constexpr std::string_view kActionFlags[] = {"animDashToCheck", "animDashToCheckUnder", "animSwimToCheck", "animSwimToCheckUnder", "animDashToRollRight", "animDashToRollLeft"};
+
 constexpr std::pair<int, Kind> kPanels[] = {
     {0, Kind::check5},    {1, Kind::check4s},   {4, Kind::check5},   {100, Kind::check4},  {101, Kind::check2},
     {102, Kind::check2},  {103, Kind::check2},  {104, Kind::check5}, {105, Kind::check3},  {106, Kind::check4},
@@ -133,21 +136,26 @@ void Player2::UpdateCheckUnderWater() {
             OfferPoint(*name);
         }
     }
-    if (mCheckState == checkState::Check && ActionHasLasted(kActionTime)) {
-        mCheckState = checkState::GetStart;
-        mAnimator->SetBool("animSwimToCheck", false);
-        mAnimator->SetBool("animSwimToCheckUnder", false);
-    }
+    if (mCheckState == checkState::Check && ActionHasLasted(kActionTime)) SetCheckState(checkState::GetStart);
 }
 
 void Player2::UpdateCheckTimers() {
     using enum checkState;
-    if ((mCheckState != Check && mCheckState != UseItem && mCheckState != Roll) || !ActionHasLasted(kActionTime))
+    if (!IsActing() || !ActionHasLasted(kActionTime))
         return;
     if (mCheckState == Roll) return FinishRoll();
-    mCheckState = mCheckState == Check ? GetStart : UseItemSet;
-    mAnimator->SetBool("animDashToCheck", false);
-    mAnimator->SetBool("animDashToCheckUnder", false);
+    SetCheckState(mCheckState == Check ? GetStart : UseItemSet);
+}
+
+void Player2::SetCheckState(checkState state) {
+    if (IsActing() && state != mCheckState) {
+        for (const std::string_view flag : kActionFlags) mAnimator->SetBool(flag, false);
+    }
+    mCheckState = state;
+}
+
+bool Player2::IsActing() const {
+    return mCheckState == checkState::Check || mCheckState == checkState::UseItem || mCheckState == checkState::Roll;
 }
 
 // Counts this frame too.

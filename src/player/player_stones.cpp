@@ -12,7 +12,7 @@ namespace {
 constexpr float kFootRayLift = 0.1f, kUnderFoot = 0.2f;
 
 // What it takes to push: the stone's origin near the feet, dry ground, and a firm hand on the pad.
-constexpr float kLowestStone = -0.2f, kHighestStone = 0.8f, kDryHeight = -0.1f;
+constexpr float kLowestStone = -0.2f, kHighestStone = 0.8f;
 constexpr float kLeastRunRate = 0.1f, kLeastDeflection = 0.7f;
 constexpr float kLeastFacing = 0.5f;  // A cosine.
 

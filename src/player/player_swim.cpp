@@ -16,15 +16,6 @@ constexpr float kWayInTime = 1.25f, kLongestWayOut = 1.5f, kDiveTime = 3;
 constexpr float kTreadBelowRate = 0.1f, kSwimAboveRate = 0.2f;
 constexpr float kUnderWaterForwardRate = 5, kUnderWaterBackwardRate = 0.5f, kUnderWaterPushFactor = 0.5f;
 
-int TankItemOf(int mapGroup) {
-    switch (mapGroup) {
-        case 1: return 5;
-        case 2: return 12;
-        case 3: return 9;
-        default: return kNoItem;
-    }
-}
-
 }  // namespace
 
 void Player2::ArriveUnderWater() {
@@ -55,10 +46,8 @@ void Player2::ReturnToSurface() {
 }
 
 void Player2::ShowTankIfSelected() {
-    const Game& game = Game::Need();
-    const int selected = game.ItemNumberGet(game.touchItemNumber);
     SceneObject* tank = Find("pc01/tank");
-    if (tank && selected != kNoItem && selected == TankItemOf(game.MapGroup())) tank->Show();
+    if (tank && Game::Need().IsAirTankSelected()) tank->Show();
 }
 
 void Player2::EnterWater(swimState way) {

@@ -10,15 +10,15 @@ constexpr AreaInfo kNoArea;
 // By stage number.
 constexpr AreaInfo kAreas[] = {
     {"Standard00", "Standard13"},
-    {"Standard01", "Standard14", 5, true},
-    {"Standard02", "Standard15", 12},
-    {"Standard03", "", 9, true},
+    {"Standard01", "Standard14", true},
+    {"Standard02", "Standard15"},
+    {"Standard03", "", true},
     kNoArea,
     {"Standard05", "Standard13"},
-    {"Standard06", "Standard14", 5, true},
-    {"Standard07", "Standard15", 12},
-    {"Standard08", "Standard17", 9, true},
-    {"Standard09", "Standard16", 9},  // A dive in the harbour leads elsewhere: see ToDiveMode.
+    {"Standard06", "Standard14", true},
+    {"Standard07", "Standard15"},
+    {"Standard08", "Standard17", true},
+    {"Standard09", "Standard16"},  // A dive in the harbour leads elsewhere: see ToDiveMode.
 };
 
 }  // namespace

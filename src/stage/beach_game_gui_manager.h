@@ -237,7 +237,6 @@ private:
     void BeginAscent();
 
     // hud/hud_leaving.cpp
-    void DisarmResume();
     void EndPlay();
     void PrepareReload();
 

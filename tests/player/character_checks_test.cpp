@@ -98,6 +98,16 @@ TEST_F(ChecksTest, ExaminingTakesASecondAndThenTheButtonRests) {
     EXPECT_EQ(Player().CheckState(), checkState::UseItemSet);
 }
 
+TEST_F(ChecksTest, ACheckThatIsCutShortDoesNotLeaveItsPose) {
+    Start(kFloor + Point("checkd005", 0.5f));
+    StepSeconds(2.1f);
+    Registry().JumpStart(0);
+    StepSeconds(0.5f);
+    Player().SetCheckState(checkState::DispEnd);  // The player looked at an item meanwhile.
+    StepSeconds(2);
+    EXPECT_NE(Motion(), "CheckUnder");
+}
+
 TEST_F(ChecksTest, BadlyNamedPointsAreReportedOnceAndPassedOver) {
     Start(kFloor + Point("checku1", 1.5f) + Point("checkr300", 1.2f) + Point("checkd007", 0.5f) +
           "- {prefab: Course/Slab, name: ride, tag: RideObject, position: [0, 0.01, 0]}");

@@ -35,7 +35,8 @@ TEST_F(DiveTest, APauseSavesAirAndATalkDoesNot) {
 
 TEST_F(DiveTest, AReloadUnderWaterArrivesAsTheDiveDid) {
     Dive("Standard14", 6, kTank);
-    ASSERT_TRUE(Play("step 300\npress UseItemGUI00\nexpect state selected == -1\npress OpenPauseGUI\npress Retry"));
+    ASSERT_TRUE(Play("step 300\npress UseItemGUI00\nexpect state selected == -1\npress OpenPauseGUI"));
+    ASSERT_TRUE(Play("press Retry\npress Retry"));  // The button stays up during the fade.
     ASSERT_TRUE(AwaitSceneSwitch());
     EXPECT_EQ(TheGame().DiveMode, DiveMode::UnderWater);
     EXPECT_EQ(Character().DiveState(), Player2::diveState::Dive);
@@ -48,6 +49,14 @@ TEST_F(DiveTest, LeavingForTheTitleEndsTheDive) {
     ASSERT_TRUE(AwaitSceneSwitch());
     EXPECT_EQ(GetWorld().SceneName(), "BeachTitle");
     EXPECT_EQ(TheGame().DiveMode, DiveMode::Land);
+}
+
+TEST_F(DiveTest, ADiveUnderWayDoesNotOvertakeTheTitle) {
+    Enter("Standard00");
+    Character().SetDiveState(Player2::diveState::Dive);
+    ASSERT_TRUE(Play("step 160\npress OpenPauseGUI\npress ToMenu"));
+    ASSERT_TRUE(AwaitSceneSwitch());
+    EXPECT_EQ(GetWorld().SceneName(), "BeachTitle");
 }
 
 TEST_F(DiveTest, TheHarbourHasItsOwnSeaBed) {

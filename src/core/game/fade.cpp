@@ -61,8 +61,7 @@ void Fade::StartTween(float from, float to, float time, std::string_view onCompl
 
 void Fade::UpdateFade(float alpha) {
     mAlpha = alpha;
-    Sprite& cover = filter->Need<Sprite>();
-    cover.SetColor(cover.GetColor().WithAlpha(alpha));
+    filter->Need<Sprite>().SetAlpha(alpha);
 }
 
 void Fade::CompleteFadeOut() {

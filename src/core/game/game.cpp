@@ -39,9 +39,13 @@ void Game::OnStart() {
 
 void Game::OnApplicationPause(bool paused) {
     if (paused || !ReturnAdshowFlg || ReturnAdshowCnt < kResumeWindowFrames) return;
+    DisarmResume();
+    if (auto* hud = GetWorld().FindByType<StageHudLink>()) hud->ShowResume();
+}
+
+void Game::DisarmResume() {
     ReturnAdshowFlg = false;
     ReturnAdshowCnt = 0;
-    if (auto* hud = GetWorld().FindByType<StageHudLink>()) hud->ShowResume();
 }
 
 void Game::SetIsPause(bool pause) {
@@ -61,8 +65,7 @@ void Game::LoadNextSceneFlagAds(std::string_view sceneName, bool /*flag*/, bool 
 void Game::BeginSwitch(std::string_view sceneName, bool interstitialFlag) {
     if (!mBeforeSwitch) mBeforeSwitch = {NextSceneName, NextSceneNameOld, DiveMode, ReturnAdshowFlg, ReturnAdshowCnt};
     NextSceneNameOld = std::exchange(NextSceneName, std::string(sceneName));  // A restart passes NextSceneName itself.
-    ReturnAdshowFlg = false;
-    ReturnAdshowCnt = 0;
+    DisarmResume();
 
     Fade& fade = Fade::Need();
     if (interstitialFlag) {

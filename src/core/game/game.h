@@ -35,6 +35,8 @@ public:
     bool IsPause() const { return mIsPause; }
     // Also sets the time scale, to 0 or 1.
     void SetIsPause(bool pause);
+    // Coming back from the background then shows no resume window.
+    void DisarmResume();
 
     // Saving (game_progress.cpp). These setters ask the stage HUD for an auto-save.
     void Save();
@@ -44,6 +46,8 @@ public:
     void ItemGimicSet2(int gimic, int no, int value);
     // Also ends an exchange or browsing: the fresh area is what saves hold from then on.
     void ItemAllReset();
+
+    bool IsAirTankSelected() const { return IsAirTank(ItemNumberGet(touchItemNumber)); }
 
     // Brackets a trade that takes an item now and records what it bought later. In between, every save holds the
     // progress as it was at the beginning, and leaving the scene goes back to that. Neither call nests.

@@ -76,6 +76,11 @@ Progress::Progress() {
     for (int group = 0; group < kMapGroupCount; ++group) ResetGimics(group);
 }
 
+int Progress::AirTankItem() const {
+    constexpr int kAirTanks[kMapGroupCount] = {kNoItem, 5, 12, 9};
+    return MapGroup() == kNoMapGroup ? kNoItem : kAirTanks[MapGroup()];
+}
+
 int Progress::ItemNumberGet(int no) const { return no >= 0 && no < kItemSlotCount ? itemNumber[no] : kNoItem; }
 
 void Progress::ItemNumberSet2(int no, int value) {

@@ -26,6 +26,10 @@ public:
 
     int MapGroup() const { return MapGroupOf(StageNo); }
 
+    // The current map group's air tank; kNoItem where there is none.
+    int AirTankItem() const;
+    bool IsAirTank(int item) const { return item != kNoItem && item == AirTankItem(); }
+
     // kNoItem for an empty slot, and for any number but 0 to 4.
     int ItemNumberGet(int no) const;
     // Unlike Game::ItemNumberSet it asks for no auto-save.

@@ -5,11 +5,8 @@
 #include "engine/scene/world.h"
 
 namespace tide::SpriteLocalization {
-namespace {
 
 bool IsJapanese() { return World::Current().GetSystem<Device>().IsJapanese(); }
-
-}  // namespace
 
 std::string WithSuffix(std::string_view baseName) {
     return std::string(baseName).append(IsJapanese() ? JAPANESE_SUFFIX : ENGLISH_SUFFIX);

@@ -12,6 +12,7 @@ namespace SpriteLocalization {
 inline constexpr std::string_view JAPANESE_SUFFIX = "_jp";
 inline constexpr std::string_view ENGLISH_SUFFIX = "_en";
 
+bool IsJapanese();
 // `baseName` with the system language's suffix.
 std::string WithSuffix(std::string_view baseName);
 // Swaps the other language's suffix for the system language's. False, and the same name, if it had no such suffix.

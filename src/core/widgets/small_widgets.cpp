@@ -9,8 +9,7 @@ namespace tide {
 void SpriteAlphaSet::Describe(TypeInfo<SpriteAlphaSet>& type) { type.Field("AlphaRate", &SpriteAlphaSet::AlphaRate); }
 
 void SpriteAlphaSet::OnFrame() {
-    Sprite& sprite = Owner().Need<Sprite>();
-    sprite.SetColor(sprite.GetColor().WithAlpha(PingPong(float(GetWorld().Time()) * AlphaRate, 1)));
+    Owner().Need<Sprite>().SetAlpha(PingPong(float(GetWorld().Time()) * AlphaRate, 1));
 }
 
 void PauseMenu::Describe(TypeInfo<PauseMenu>& type) {

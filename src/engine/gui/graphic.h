@@ -24,6 +24,7 @@ public:
 
     Color GetColor() const { return color; }
     void SetColor(Color value) { color = value; }
+    void SetAlpha(float alpha) { color.a = alpha; }
 
     // The box it covers, in its object's space.
     virtual Rect Bounds() const = 0;

@@ -113,7 +113,9 @@ void BeachGameGUIManager::Describe(TypeInfo<Hud>& type) {
     NumberedMethods(type, "OpenTutorialWindow", 1, kTutorialPageCount - 1, &Hud::OpenTutorialPage);
     NumberedMethods(type, "OpenHelpWindow", 1, kHelpPageCount - 1, &Hud::OpenHelpPage);
 
-    type.Method("SetNotDownTimeRight", &Hud::SetNotDownTimeRight)
+    type.Method("SetResultGUIActive", &Hud::SetResultGUIActive)
+        .Method("SetCourseOutSpriteActive", &Hud::SetCourseOutSpriteActive)
+        .Method("SetNotDownTimeRight", &Hud::SetNotDownTimeRight)
         .Method("SetNotDownTimeLeft", &Hud::SetNotDownTimeLeft)
         .Method("MultiButtonTouch", &Hud::MultiButtonTouch)
         .Method("CourseOutActiveTime", &Hud::CourseOutActiveTime)

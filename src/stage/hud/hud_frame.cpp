@@ -5,7 +5,6 @@
 #include "engine/device/input.h"
 #include "player/character_model_manager.h"
 #include "services/adverts/admob_all_manager.h"
-#include "stage/area_info.h"
 #include "stage/beach_game_gui_manager.h"
 #include "stage/game_demo_camera.h"
 #include "stage/hud/hud_paths.h"
@@ -33,7 +32,7 @@ void BeachGameGUIManager::OnCreate() {
     for (const auto& window : {hintGUI, hinttextGUI, resultGUI}) window->Hide();
     for (const auto& page : helpGUI) page->Hide();
     for (const auto& page : tutorialGUI) page->Hide();
-    DisarmResume();
+    Game::Need().DisarmResume();
     SetMainGUIActive(false);
     GetSystem<Input>().SetMultiTouchEnabled(true);
 }
@@ -46,7 +45,7 @@ void BeachGameGUIManager::OnStart() {
 
     if (game.DiveMode == DiveMode::ToUnderWater || game.DiveMode == DiveMode::UnderWater) {
         SoundManager::Need().StopSE(SoundManager::BGMType::Primary);
-        mAir = AirSupply(AreaOf(game.StageNo).IsAirTank(game.ItemNumberGet(game.touchItemNumber)));
+        mAir = AirSupply(game.IsAirTankSelected());
         GimicRestoreUnderWater();
     } else {
         SoundManager::Need().PlaySE("SE_Ocean", SoundManager::BGMType::Primary);
@@ -132,9 +131,7 @@ void BeachGameGUIManager::SetPlayControlsActive(bool active) {
 }
 
 void BeachGameGUIManager::ShowText(std::string_view path, std::string_view text) {
-    AutoTextSetter& setter = At(path).Need<AutoTextSetter>();
-    setter.textFileName = text;
-    setter.LoadText(0);
+    At(path).Need<AutoTextSetter>().SetLoadTextName(text);
 }
 
 void BeachGameGUIManager::ShowBanner(std::string_view banner, std::string_view hideMethod) {

@@ -202,7 +202,7 @@ void BeachGameGUIManager::ShowRewardVideo(bool forSkip) {
         return;
     }
     Log::Info("ad reward start");
-    DisarmResume();  // The video sends the application to the background.
+    Game::Need().DisarmResume();  // The video sends the application to the background.
     Game::Need().RewardShowID = forSkip ? Game::rewardShowID::Skip : Game::rewardShowID::Hint;
     videos.Show();
 }

@@ -58,9 +58,8 @@ void BeachGameGUIManager::CheckItemNoScale() {
 void BeachGameGUIManager::UseItemGUI(int flameNo) {
     Game& game = Game::Need();
     const int item = game.ItemNumberGet(flameNo);
-    const AreaInfo& area = AreaOf(game.StageNo);
     const bool isStrappedOn =
-        game.DiveMode == Game::diveModeState::UnderWater && area.tankIsStrappedOn && area.IsAirTank(item);
+        game.DiveMode == Game::diveModeState::UnderWater && AreaOf(game.StageNo).tankIsStrappedOn && game.IsAirTank(item);
     if (TouchItemWindowFlg || isStrappedOn) return;
 
     if (item != kNoItem && flameNo == game.touchItemNumber) {
@@ -80,8 +79,7 @@ void BeachGameGUIManager::ItemWindowOpen(int item) {
 
     const std::string key = ItemKey(Game::Need().StageNo, item);
     At("Main/WindowItem/Item").Need<Sprite>().SetSprite(key);
-    AutoTextItemName->textFileName = key;
-    AutoTextItemName->LoadText(0);
+    AutoTextItemName->SetLoadTextName(key);
 }
 
 void BeachGameGUIManager::ItemTalkWindowOpen(std::string_view text) {

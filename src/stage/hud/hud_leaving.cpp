@@ -57,12 +57,6 @@ void BeachGameGUIManager::CloseResumeGUI() {
     game.ReturnAdshowFlg = true;
 }
 
-void BeachGameGUIManager::DisarmResume() {
-    Game& game = Game::Need();
-    game.ReturnAdshowFlg = false;
-    game.ReturnAdshowCnt = 0;
-}
-
 void BeachGameGUIManager::RetryCheck() {
     Player2& player = Player();
     const RetryState state = player.RetryState();
@@ -91,7 +85,8 @@ void BeachGameGUIManager::Retry() {
     ResetRace(game);
     PrepareReload();
     const std::string scene = game.NextSceneName;
-    if (ReTryCnt++ % 2 == 1) {
+    // LoadNextScene would take a second press under water for an entry without a dive.
+    if (ReTryCnt++ % 2 == 1 && game.DiveMode != DiveMode::ToUnderWater) {
         game.LoadNextScene(scene);
     } else {
         game.LoadNextSceneFlagAds(scene, true, true);
@@ -111,7 +106,7 @@ void BeachGameGUIManager::PrepareReload() {
     if (game.DiveMode != DiveMode::UnderWater) return;
     EndPlay();
     game.DiveMode = DiveMode::ToUnderWater;
-    if (mAir.HasTank()) game.touchItemNumber = Inventory(game).SlotOf(AreaOf(game.StageNo).airTank);
+    if (mAir.HasTank()) game.touchItemNumber = Inventory(game).SlotOf(game.AirTankItem());
 }
 
 // The scene runs on through its fade-out. Neither the character nor the frame loop may then act on a dive mode that
@@ -156,7 +151,8 @@ void BeachGameGUIManager::NextAreaYes() {
 void BeachGameGUIManager::ToMenu() {
     Game& game = Game::Need();
     GetWorld().SetTimeScale(1);
-    if (game.DiveMode != DiveMode::Land) EndPlay();
+    // A dive that is under way would reach the sea bed during the fade, and load that instead.
+    if (game.DiveMode != DiveMode::Land || Player().DiveState() >= Player2::diveState::Dive) EndPlay();
     game.DiveMode = DiveMode::Land;  // Continue starts on the shore.
     game.LoadNextSceneFlagAds("BeachTitle", true, true);
 }

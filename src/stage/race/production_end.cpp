@@ -58,7 +58,7 @@ Routine GameProductionManager::Flash(Handle<Sprite> sprite, std::string next) {
     for (const float goal : {1.0f, 0.0f}) {
         for (;; co_await NextFrame()) {
             alpha = MoveTowards(alpha, goal, kFlashRate * FrameTime());
-            Signs::SetAlpha(*sprite, alpha);
+            sprite->SetAlpha(alpha);
             if (alpha == goal) break;
         }
     }

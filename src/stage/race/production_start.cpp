@@ -43,7 +43,7 @@ void GameProductionManager::LoadMissionData() {
 Routine GameProductionManager::AnimationFadeIn(Handle<Sprite> obj, float time, std::string next) {
     for (float alpha = 0;; co_await NextFrame()) {
         alpha = std::min(alpha + FrameTime() / time, 1.0f);
-        Signs::SetAlpha(*obj, alpha);
+        obj->SetAlpha(alpha);
         if (alpha == 1) break;
     }
     if (!next.empty()) StartRoutine(next);
@@ -60,7 +60,7 @@ void GameProductionManager::BeginTitleAnimation() {
     const auto& [length, unit, points, rule] = TitleStrAnimation;
     if (game.SelectCupType != Mission::CupType::FlagHunt) {
         DropInAs(*length, kLengthSprites[int(mData.courseLength)]);
-        DropInAs(*unit, Signs::IsJapanese() ? "title_0m" : "title_0m_usa");
+        DropInAs(*unit, SpriteLocalization::IsJapanese() ? "title_0m" : "title_0m_usa");
     }
     if (game.SelectCourseRule == Rule::PointMatch) DropInAs(*points, fmt::format("title_{}", mData.pointRule));
     DropInAs(*rule, Signs::PlainOrEnglish(mData.courseRule == Rule::Tournament ? "title_tm" : "title_3p"));

@@ -6,7 +6,6 @@
 #include "core/screen/auto_scale_sprite.h"
 #include "core/screen/sprite_localization.h"
 #include "core/widgets/bouncing_animations.h"
-#include "engine/device/device.h"
 #include "engine/gui/sprite.h"
 
 namespace tide {
@@ -15,9 +14,7 @@ void LocalizedSign::OnCreate() { SpriteLocalization::OnSpriteAwake(Owner().Need<
 
 namespace Signs {
 
-bool IsJapanese() { return World::Current().GetSystem<Device>().IsJapanese(); }
-
-std::string PlainOrEnglish(std::string_view name) { return fmt::format("{}{}", name, IsJapanese() ? "" : "_en"); }
+std::string PlainOrEnglish(std::string_view name) { return fmt::format("{}{}", name, SpriteLocalization::IsJapanese() ? "" : "_en"); }
 
 std::string RoundNumber() { return fmt::format("title_r{}", Game::Need().GameNowStageNum + 1); }
 
@@ -28,10 +25,8 @@ void DropIn(SceneObject& sign) {
     sign.Need<FallBouncingAnimation>().StartAnimation(fit.Scale());
 }
 
-void SetAlpha(Sprite& sprite, float alpha) { sprite.SetColor(sprite.GetColor().WithAlpha(alpha)); }
-
 void MakeRoomForEnglish(SceneObject& number, float x) {
-    if (IsJapanese()) return;
+    if (SpriteLocalization::IsJapanese()) return;
     const Vec3 position = number.Position();
     number.SetPosition({x, position.y, position.z});
 }

@@ -7,8 +7,6 @@
 
 namespace tide {
 
-class Sprite;
-
 // For a sign that no code gives a picture: it swaps the scene's for the one in the system language.
 class LocalizedSign : public Component {
 public:
@@ -18,7 +16,6 @@ public:
 // What the race's signs share.
 namespace Signs {
 
-bool IsJapanese();
 // "title_round" or "title_round_en".
 std::string PlainOrEnglish(std::string_view name);
 // "title_r1" in the first round.
@@ -26,7 +23,6 @@ std::string RoundNumber();
 
 // Shows it, fits it to the screen and starts its FallBouncingAnimation.
 void DropIn(SceneObject& sign);
-void SetAlpha(Sprite& sprite, float alpha);
 // The English word for a round is the longer one, so its number moves over to `x`.
 void MakeRoomForEnglish(SceneObject& number, float x);
 
