@@ -225,7 +225,7 @@ private:
 
     static constexpr float kWadingDepth = -0.2f;
     static constexpr float kDryHeight = -0.1f;  // Any lower, and it can neither push nor climb.
-    static constexpr float kNoGround = -10;  // Rays take nothing lower for ground.
+    static constexpr float kNoGround = -10;     // Rays take nothing lower for ground.
     static constexpr std::string_view kStoneTag = "StoneGimic";
 
     // player2.cpp

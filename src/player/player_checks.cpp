@@ -19,7 +19,8 @@ constexpr float kLowestRoll = 0.3f, kHighestRoll = 1.3f;
 constexpr float kActionTime = 1;
 
 // The animator holds the last pose of an action until its flag is cleared.
-constexpr std::string_view kActionFlags[] = {"animDashToCheck", "animDashToCheckUnder", "animSwimToCheck", "animSwimToCheckUnder", "animDashToRollRight", "animDashToRollLeft"};
+constexpr std::string_view kActionFlags[] = {"animDashToCheck",      "animDashToCheckUnder", "animSwimToCheck",
+                                             "animSwimToCheckUnder", "animDashToRollRight",  "animDashToRollLeft"};
 
 constexpr std::pair<int, Kind> kPanels[] = {
     {0, Kind::check5},    {1, Kind::check4s},   {4, Kind::check5},   {100, Kind::check4},  {101, Kind::check2},
@@ -141,8 +142,7 @@ void Player2::UpdateCheckUnderWater() {
 
 void Player2::UpdateCheckTimers() {
     using enum checkState;
-    if (!IsActing() || !ActionHasLasted(kActionTime))
-        return;
+    if (!IsActing() || !ActionHasLasted(kActionTime)) return;
     if (mCheckState == Roll) return FinishRoll();
     SetCheckState(mCheckState == Check ? GetStart : UseItemSet);
 }

@@ -8,9 +8,7 @@ namespace tide {
 
 void SpriteAlphaSet::Describe(TypeInfo<SpriteAlphaSet>& type) { type.Field("AlphaRate", &SpriteAlphaSet::AlphaRate); }
 
-void SpriteAlphaSet::OnFrame() {
-    Owner().Need<Sprite>().SetAlpha(PingPong(float(GetWorld().Time()) * AlphaRate, 1));
-}
+void SpriteAlphaSet::OnFrame() { Owner().Need<Sprite>().SetAlpha(PingPong(float(GetWorld().Time()) * AlphaRate, 1)); }
 
 void PauseMenu::Describe(TypeInfo<PauseMenu>& type) {
     type.Field("retryWindow", &PauseMenu::retryWindow).Field("retireWindow", &PauseMenu::retireWindow);

@@ -58,8 +58,8 @@ void BeachGameGUIManager::CheckItemNoScale() {
 void BeachGameGUIManager::UseItemGUI(int flameNo) {
     Game& game = Game::Need();
     const int item = game.ItemNumberGet(flameNo);
-    const bool isStrappedOn =
-        game.DiveMode == Game::diveModeState::UnderWater && AreaOf(game.StageNo).tankIsStrappedOn && game.IsAirTank(item);
+    const bool isStrappedOn = game.DiveMode == Game::diveModeState::UnderWater &&
+                              AreaOf(game.StageNo).tankIsStrappedOn && game.IsAirTank(item);
     if (TouchItemWindowFlg || isStrappedOn) return;
 
     if (item != kNoItem && flameNo == game.touchItemNumber) {

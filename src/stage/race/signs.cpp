@@ -14,7 +14,9 @@ void LocalizedSign::OnCreate() { SpriteLocalization::OnSpriteAwake(Owner().Need<
 
 namespace Signs {
 
-std::string PlainOrEnglish(std::string_view name) { return fmt::format("{}{}", name, SpriteLocalization::IsJapanese() ? "" : "_en"); }
+std::string PlainOrEnglish(std::string_view name) {
+    return fmt::format("{}{}", name, SpriteLocalization::IsJapanese() ? "" : "_en");
+}
 
 std::string RoundNumber() { return fmt::format("title_r{}", Game::Need().GameNowStageNum + 1); }
 
