@@ -47,7 +47,7 @@ void RunUntilClosed(World& world, Window& window, WorldPainter& painter) {
     WindowEvents events(world.GetSystem<Input>(), HudKeyTargets(world), screen);
     Mixer mixer;
     FrameClock clock;
-    bool inFront = true;
+    bool inFront = true, hasShown = false;
     while (!events.IsClosed()) {
         const int frames = clock.WaitForFrames();
         const Vec2 size = window.Size();
@@ -63,6 +63,7 @@ void RunUntilClosed(World& world, Window& window, WorldPainter& painter) {
         if (inFront || wasInFront) painter.Draw();
         painter.Present(int(size.x), int(size.y));
         window.Swap();
+        if (!std::exchange(hasShown, true)) Log::Debug("{}", kFirstPictureNotice);
         mixer.Play(world.GetSystem<AudioSystem>().Voices(), !inFront);
     }
 }

@@ -1,17 +1,15 @@
-// What each scene costs, to be held against the budgets in DEVELOPERS.md.
+// What the launch and each scene cost, held against the budgets in docs/performance.md.
 // One scene: tidebound-benchmark --benchmark_filter=Standard00
-#include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <fstream>
+#include <numeric>
 
 #include "app/tidebound.h"
+#include "benchmark/figures.h"
+#include "benchmark/launch.h"
+#include "benchmark/tour.h"
+#include "core/game/game.h"
 #include "engine/device/working_directory.h"
-#include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/world_painter.h"
-#include "engine/scene/ground.h"
 #include "engine/scene/world.h"
 #include "playtest/playtester.h"
 
@@ -19,81 +17,126 @@ namespace tide {
 namespace {
 
 constexpr std::string_view kSceneFolder = "Scenes";
-constexpr int kSimulatedFrames = 600;
-constexpr int kDrawnFrames = 240;
-constexpr float kTourRadius = 8;  // Metres.
-constexpr float kEyeClearance = 2;
+constexpr int kSaves = 9;
+constexpr int kReloads = 100;
 
-template <class Work>
-double MillisecondsOf(Work&& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double ResidentMegabytes() {
-    long pages = 0, residentPages = 0;
-    std::ifstream("/proc/self/statm") >> pages >> residentPages;
-    return double(residentPages * sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
-
-// Round a circle through the camera's own place, looking the way it goes.
-View ViewOnTour(World& world, View view, float progress) {
-    const Vec3 angles = ToEuler(view.rotation);
-    const float yaw = angles.y + 360 * progress;
-    view.position += (Heading(angles.y + 90) - Heading(yaw + 90)) * kTourRadius;
-    view.rotation = FromEuler({angles.x, yaw, 0});
-    if (Ground* ground = world.FindByType<Ground>()) {
-        view.position.y = std::max(view.position.y, ground->HeightAt(view.position.x, view.position.z) + kEyeClearance);
+// One world for all, as in the game, so that memory which is not given back shows.
+class Bench {
+public:
+    Bench(Playtester& tester, WorldPainter& painter) : mTester(tester), mWorld(tester.GetWorld()), mPainter(painter) {
+        for (const std::string& path : mWorld.GetAssets().List(kSceneFolder)) {
+            mScenes.push_back(path.substr(kSceneFolder.size() + 1));
+        }
+        Draw();
     }
-    return view;
-}
 
-void DrawAndFinish(WorldPainter& painter) {
-    painter.Draw();
-    painter.Finish();
-}
+    const std::vector<std::string>& Scenes() const { return mScenes; }
 
-// The benchmark's own times are those of one frame, simulated and drawn. The counts are the heaviest frame's.
-void MeasureDrawing(benchmark::State& state, World& world, WorldPainter& painter) {
-    const Camera* camera = world.GetSystem<RenderSystem>().MainCamera();
-    const std::optional<View> start = camera ? std::optional(camera->GetView()) : std::nullopt;
-    std::vector<double> times;
-    PaintStats most;
-    for ([[maybe_unused]] auto frame : state) {
-        world.Step();
-        if (start) painter.SetFreeCamera(ViewOnTour(world, *start, float(times.size()) / kDrawnFrames));
-        times.push_back(MillisecondsOf([&] { DrawAndFinish(painter); }));
-        most.drawCalls = std::max(most.drawCalls, painter.Stats().drawCalls);
-        most.triangles = std::max(most.triangles, painter.Stats().triangles);
+    void MeasureScene(benchmark::State& state, const std::string& scene) {
+        Figures figures(state);
+        const int errorsBefore = Log::ErrorCount();
+        // By the game's own switch, which sets the stage up. The frames of its fades add a few milliseconds.
+        Reply entered;
+        const double load = MillisecondsOf([&] { entered = *mTester.Run("start " + scene); }) + Draw();
+        if (!entered) return state.SkipWithError(entered.Error().c_str());
+        figures.Add("loadMs", load, budget::kSceneLoad);
+
+        MeasureSimulation(figures);
+        mTester.Run("start " + scene);
+        MeasureDrawing(state, figures);
+        figures.Add("residentMB", ResidentMegabytes(), budget::kMegabytes);
+        MeasureSave(figures);
+        figures.Add("errors", Log::ErrorCount() - errorsBefore, 0);
     }
-    painter.SetFreeCamera({});
 
-    std::ranges::sort(times);
-    state.counters["drawMedianMs"] = times[times.size() / 2];
-    state.counters["drawP99Ms"] = times[(times.size() - 1) * 99 / 100];
-    state.counters["drawCalls"] = most.drawCalls;
-    state.counters["triangles"] = most.triangles;
-}
+    // Round and round all scenes. The first round fills the caches; the growth is that of the heaviest moment since.
+    void MeasureReloads(benchmark::State& state, bool drawn) {
+        std::vector<double> megabytes;
+        for ([[maybe_unused]] auto load : state) {
+            mTester.Run("start " + mScenes[megabytes.size() % mScenes.size()]);
+            if (drawn) Draw();
+            megabytes.push_back(ResidentMegabytes());
+        }
+        const auto round = std::ptrdiff_t(mScenes.size());
+        const double second = *std::max_element(megabytes.begin() + round, megabytes.begin() + 2 * round);
+        const double last = *std::max_element(megabytes.end() - round, megabytes.end());
+        Figures figures(state);
+        figures.Add("residentMB", std::ranges::max(megabytes), budget::kMegabytes);
+        figures.Add("growthMB", last - second, budget::kGrowthMegabytes);
+    }
 
-void MeasureScene(benchmark::State& state, Playtester& tester, WorldPainter& painter, const std::string& scene) {
-    World& world = tester.GetWorld();
-    const int errorsBefore = Log::ErrorCount();
-    // By the game's own switch, which sets the stage up. The frames of its fades add a few milliseconds.
-    Reply entered;
-    state.counters["loadMs"] = MillisecondsOf([&] { entered = *tester.Run("start " + scene); });
-    if (!entered) return state.SkipWithError(entered.Error().c_str());
-    // It builds the meshes and the shadow map, and compiles any shader that no earlier scene used.
-    state.counters["firstDrawMs"] = MillisecondsOf([&] { DrawAndFinish(painter); });
+private:
+    // The milliseconds until the picture is finished.
+    double Draw() {
+        return MillisecondsOf([&] {
+            mPainter.Draw();
+            mPainter.Finish();
+        });
+    }
 
-    state.counters["simulateUs"] = MillisecondsOf([&] { tester.Step(kSimulatedFrames); }) * 1000 / kSimulatedFrames;
-    // Some scenes end by themselves in that time.
-    if (world.SceneName() != scene) world.LoadSceneNow(scene);
-    DrawAndFinish(painter);
+    // False if the scene has changed since the last call: what a load costs is counted apart.
+    bool IsSameScene() {
+        const int number = mWorld.GetSystem<RenderSystem>().SceneNumber();
+        return std::exchange(mSceneNumber, number) == number;
+    }
 
-    MeasureDrawing(state, world, painter);
-    state.counters["residentMB"] = ResidentMegabytes();
-    state.counters["errors"] = Log::ErrorCount() - errorsBefore;
+    void MeasureSimulation(Figures& figures) {
+        Tour tour(mTester);
+        std::vector<double> times;
+        for (int frame = 0; frame < Tour::kFrames; ++frame) {
+            tour.Prepare(frame);
+            const double start = ThreadMilliseconds();
+            mWorld.Step();
+            if (IsSameScene()) times.push_back(ThreadMilliseconds() - start);
+        }
+        figures.Add("simulateMs", std::reduce(times.begin(), times.end()) / double(times.size()), budget::kSimulation);
+    }
+
+    // The counts are the heaviest frame's.
+    void MeasureDrawing(benchmark::State& state, Figures& figures) {
+        Tour tour(mTester);
+        std::vector<double> times, threadTimes;
+        PaintStats most;
+        std::string heaviestPlace;
+        for (int frame = 0; [[maybe_unused]] auto iteration : state) {
+            tour.Prepare(frame++);
+            mWorld.Step();
+            const double start = ThreadMilliseconds(), time = Draw();
+            if (!IsSameScene()) continue;
+            times.push_back(time);
+            threadTimes.push_back(ThreadMilliseconds() - start);
+            const PaintStats stats = mPainter.Stats();
+            if (stats.triangles > most.triangles) heaviestPlace = tour.Whereabouts();
+            most = {std::max(most.drawCalls, stats.drawCalls), std::max(most.triangles, stats.triangles)};
+        }
+        const double median = Percentile(times, 50);
+        figures.Add("drawMs", median, budget::kDrawMedian);
+        figures.Add("drawP99Ms", Percentile(times, 99), median * budget::kSlowFramesToMedian);
+        figures.Add("drawWorstMs", Percentile(times, 100));
+        figures.Add("drawThreadMs", Percentile(threadTimes, 50));
+        figures.Add("drawCalls", most.drawCalls, budget::kDrawCalls);
+        figures.Add("triangles", most.triangles, budget::kTriangles, heaviestPlace);
+    }
+
+    void MeasureSave(Figures& figures) {
+        std::vector<double> times(kSaves);
+        for (double& time : times) time = MillisecondsOf([] { Game::Need().Save(); });
+        figures.Add("saveMs", Percentile(times, 50), budget::kSave);
+    }
+
+    Playtester& mTester;
+    World& mWorld;
+    WorldPainter& mPainter;
+    std::vector<std::string> mScenes;
+    int mSceneNumber = -1;
+};
+
+template <class Measure>
+void AddRow(const std::string& name, int iterations, Measure measure) {
+    benchmark::RegisterBenchmark(name.c_str(), measure)
+        ->Iterations(iterations)
+        ->MeasureProcessCPUTime()
+        ->Unit(benchmark::kMillisecond);
 }
 
 int Run() {
@@ -109,15 +152,15 @@ int Run() {
         return 1;
     }
 
-    // One world for all, as in the game, so that memory which is not given back shows.
-    for (const std::string& path : world->GetAssets().List(kSceneFolder)) {
-        const std::string scene = path.substr(kSceneFolder.size() + 1);
-        const auto measure = [&, scene](benchmark::State& state) { MeasureScene(state, tester, *painter, scene); };
-        benchmark::RegisterBenchmark(scene.c_str(), measure)
-            ->Iterations(kDrawnFrames)
-            ->MeasureProcessCPUTime()
-            ->Unit(benchmark::kMillisecond);
+    Bench bench(tester, *painter);
+    AddRow("Launch", 1, [](benchmark::State& state) { MeasureLaunch(state, true); });
+    AddRow("LaunchFirstEver", 1, [](benchmark::State& state) { MeasureLaunch(state, false); });
+    for (const std::string& scene : bench.Scenes()) {
+        AddRow(scene, Tour::kFrames, [&](benchmark::State& state) { bench.MeasureScene(state, scene); });
     }
+    const int reloads = std::max(kReloads, 3 * int(bench.Scenes().size()));
+    AddRow("ReloadsDrawn", reloads, [&](benchmark::State& state) { bench.MeasureReloads(state, true); });
+    AddRow("ReloadsUndrawn", reloads, [&](benchmark::State& state) { bench.MeasureReloads(state, false); });
     benchmark::RunSpecifiedBenchmarks();
     return 0;
 }

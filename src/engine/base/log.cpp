@@ -1,6 +1,7 @@
 #include "engine/base/log.h"
 
 #include <cstdio>
+#include <mutex>
 #include <string>
 #include <unordered_set>
 
@@ -12,6 +13,7 @@ struct State {
     LogLevel threshold = LogLevel::Info;
     int errorCount = 0;
     std::unordered_set<std::string> writtenOnce;
+    std::mutex writing;  // Jobs log from several threads.
 };
 
 State& GetState() {
@@ -37,6 +39,7 @@ void Write(LogLevel level, bool once, fmt::string_view format, fmt::format_args 
     State& state = GetState();
     if (level < state.threshold) return;
     const std::string line = fmt::vformat(format, args);
+    const std::lock_guard lock(state.writing);
     if (once && !state.writtenOnce.insert(line).second) return;
     if (level == LogLevel::Error) ++state.errorCount;
     if (state.sink) return state.sink(level, line);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace tide {
+
+// Pieces of work that do not depend on each other, to be shared among the processor's cores. They may read the world
+// and log, but must change only what is their own, so that the result does not depend on their order.
+class Jobs {
+public:
+    void Add(std::function<void()> job) { mJobs.push_back(std::move(job)); }
+    // Takes them in the order given, so the long ones should come first. Returns when all are done.
+    void Run();
+
+private:
+    std::vector<std::function<void()>> mJobs;
+};
+
+}  // namespace tide
