@@ -7,6 +7,7 @@
 #include "engine/audio/audio_system.h"
 
 struct Mix_Chunk;
+struct _Mix_Music;
 
 namespace tide {
 
@@ -24,12 +25,17 @@ public:
 private:
     static constexpr int kChannelCount = 24;
 
+    void PlayStream(std::span<const Voice> voices, bool paused);
+    void StopStream();
     std::optional<int> ChannelOf(const Voice& voice);
     Mix_Chunk* Decode(const AudioClip& clip);
 
     bool mIsOpen = false;
     StringMap<Mix_Chunk*> mChunks;
     std::array<std::optional<Voice>, kChannelCount> mChannels;
+    // One tune is decoded as it plays. Whole, it would take ten megabytes a minute and hold up the launch.
+    std::optional<Voice> mStreamed;
+    _Mix_Music* mStream = nullptr;
 };
 
 }  // namespace tide

@@ -10,7 +10,9 @@ namespace tide {
 class Jobs {
 public:
     void Add(std::function<void()> job) { mJobs.push_back(std::move(job)); }
-    // Takes them in the order given, so the long ones should come first. Returns when all are done.
+    // It is begun before the others, lest all wait for it at the end.
+    void AddLong(std::function<void()> job) { mJobs.insert(mJobs.begin(), std::move(job)); }
+    // Returns when all are done.
     void Run();
 
 private:

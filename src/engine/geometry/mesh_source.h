@@ -11,6 +11,8 @@
 
 namespace tide {
 
+class Jobs;
+
 // A mesh at its place. Meshes never change and equal ones are shared, so the pointer is a key for what is uploaded.
 struct MeshPiece {
     std::shared_ptr<const Mesh> mesh;
@@ -34,6 +36,8 @@ public:
     virtual std::span<const MeshPiece> Pieces() = 0;
     // In the owner's space; never null. Equal shapes share one.
     virtual std::shared_ptr<const SolidMesh> Solid() = 0;
+    // Adds the work that the first call of Pieces would do. The jobs must run before anything else is asked.
+    virtual void PlanPieces(Jobs&) {}
     virtual void AddFootprints(std::vector<Footprint>&) {}
 
     void OnEnable() override;

@@ -70,6 +70,7 @@ float Typesetter::WidthInFontSizes(std::string_view text) {
 }
 
 TextLayout Typesetter::Lay(std::string_view text, const TextStyle& style, Vec2 box) {
+    const std::lock_guard lock(mInUse);
     TextLayout layout;
     const MeasureText measure = [&](std::string_view piece) { return WidthInFontSizes(piece) * layout.fontSize; };
     for (float shrink = 1; shrink > kSmallestShrink; shrink *= kShrinkStep) {
@@ -83,6 +84,7 @@ TextLayout Typesetter::Lay(std::string_view text, const TextStyle& style, Vec2 b
 }
 
 Image Typesetter::Rasterise(const TextLayout& layout, const TextStyle& style, PixelCount block) {
+    const std::lock_guard lock(mInUse);
     Fonts* fonts = OpenFonts();
     if (!fonts || layout.size.x <= 0) return {};
     const float density = std::min(block.x / layout.size.x, block.y / layout.size.y);

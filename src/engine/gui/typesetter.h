@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string_view>
 
 #include "engine/gui/compositing.h"
@@ -26,6 +27,7 @@ private:
     float WidthInFontSizes(std::string_view text);
 
     std::unique_ptr<Fonts> mFonts;
+    std::mutex mInUse;  // Pictures with words in them may be painted by jobs.
 };
 
 }  // namespace tide

@@ -13,6 +13,9 @@ Image Image::FromSvg(std::string_view svg, int width, int height) {
 }
 
 Image Image::FromBitmap(std::string_view bytes) {
+    // The library sets its decoders up on first use, unguarded.
+    static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    if (decoders == 0) return {};
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     return stream ? FromSurface(IMG_Load_RW(stream, SDL_TRUE)) : Image();
 }

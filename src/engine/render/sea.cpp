@@ -17,15 +17,20 @@ constexpr float kGlintShare = 0.3f;   // Of the period, for which a glint shines
 constexpr float kGlintSize = 0.014f;  // Radians.
 constexpr float kPoolBank = 2;        // How steeply a pool's water deepens from its rim.
 
-Waterline TraceScenery(const World& world, float level) {
-    Waterline waterline(level);
+struct PlacedMesh {
+    const Mesh* mesh;
+    Mat4 toWorld;
+};
+
+std::vector<PlacedMesh> ListScenery(const World& world) {
+    std::vector<PlacedMesh> scenery;
     for (MeshSource* source : world.GetSystem<ShownMeshes>().All()) {
         if (!source->Owner().IsStatic()) continue;
         for (const MeshPiece& piece : source->Pieces()) {
-            waterline.Trace(*piece.mesh, source->Owner().WorldMatrix() * piece.transform);
+            scenery.push_back({piece.mesh.get(), source->Owner().WorldMatrix() * piece.transform});
         }
     }
-    return waterline;
+    return scenery;
 }
 
 }  // namespace
@@ -42,20 +47,27 @@ float Sea::HeightAt(Vec3 point) const {
     return Owner().Position().y + wave * swell;
 }
 
-Mesh Sea::BuildSurface() const {
+std::function<Mesh()> Sea::PlanSurface() const {
     const Vec3 centre = Owner().Position();
     Ground* ground = GetWorld().FindByType<Ground>();
-    const DepthAt depthAt = [&](Vec2 point) {
+    const DepthAt depthAt = [=, this](Vec2 point) {
         return ground ? std::min(centre.y - ground->HeightAt(point.x, point.y), depth) : depth;
     };
-    if (!IsPool()) return BuildOpenWater(centre, depthAt, TraceScenery(GetWorld(), centre.y), swell > 0);
-
-    return BuildPoolWater(Owner().WorldMatrix(), size, [&](Vec2 point) {
+    depthAt({});  // The first question lays the ground out, which no job may do.
+    if (!IsPool()) {
+        return [=, this, scenery = ListScenery(GetWorld())] {
+            Waterline waterline(centre.y);
+            for (const auto& [mesh, toWorld] : scenery) waterline.Trace(*mesh, toWorld);
+            return BuildOpenWater(centre, depthAt, waterline, swell > 0);
+        };
+    }
+    const DepthAt poolDepthAt = [=, this](Vec2 point) {
         const Vec2 local = glm::abs(Flat(Owner().ToLocal(Raised(point, centre.y)))), half = size / 2.0f;
         const float toRim = round ? (1 - glm::length(local / half)) * std::min(half.x, half.y)
                                   : std::min(half.x - local.x, half.y - local.y);
         return std::min(depthAt(point), toRim * kPoolBank);
-    });
+    };
+    return [=, this] { return BuildPoolWater(Owner().WorldMatrix(), size, poolDepthAt); };
 }
 
 void Sea::AddQuads(const Viewing& viewing, std::vector<Quad>& quads) {

@@ -17,8 +17,9 @@ public:
     bool IsPool() const { return size.x > 0 && size.y > 0; }
     // Of the surface over deep water near the camera, as it is drawn now.
     float HeightAt(Vec3 point) const;
-    // In world space, as things stand now. A vertex's uv is the depth there and the gap to the nearest rock.
-    Mesh BuildSurface() const;
+    // Gives what builds the surface in world space, as things stand now: work for a job. A vertex's uv is the depth
+    // there and the gap to the nearest rock.
+    std::function<Mesh()> PlanSurface() const;
     // The glints.
     void AddQuads(const Viewing& viewing, std::vector<Quad>& quads) override;
 

@@ -18,6 +18,7 @@ using TexturePtr = std::shared_ptr<const Texture>;
 
 // A recipe for a picture. It is followed when the picture is first drawn, so a world that is never drawn decodes
 // nothing; the graphics card's copy lives as long as the Texture. Files come through RenderSystem::LoadTexture.
+// The recipe of a surface's texture runs as one of several Jobs.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     using Recipe = std::function<Image()>;

@@ -37,6 +37,10 @@ std::span<const MeshPiece> Arrangement::Pieces() {
     return *mPieces;
 }
 
+void Arrangement::PlanPieces(Jobs& jobs) {
+    for (const Placed& placed : Placements()) placed.sculpture->PlanMeshes(jobs);
+}
+
 std::shared_ptr<const SolidMesh> Arrangement::Solid() {
     if (mSolid) return mSolid;
     const std::vector<Placed>& placements = Placements();

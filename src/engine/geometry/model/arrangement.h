@@ -14,6 +14,7 @@ public:
 
     std::span<const MeshPiece> Pieces() override;
     std::shared_ptr<const SolidMesh> Solid() override;
+    void PlanPieces(Jobs& jobs) override;
     void AddFootprints(std::vector<Footprint>& footprints) override;
 
     int seed = 0;

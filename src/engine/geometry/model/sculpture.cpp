@@ -1,5 +1,8 @@
 #include "engine/geometry/model/sculpture.h"
 
+#include <utility>
+
+#include "engine/base/jobs.h"
 #include "engine/geometry/mesh_builder.h"
 #include "engine/geometry/model/parts.h"
 #include "engine/geometry/weld.h"
@@ -43,6 +46,10 @@ const std::shared_ptr<const SolidMesh>& Sculpture::Solid() {
     for (const Vertex& vertex : mesh.vertices) solid.points.push_back(vertex.position);
     solid.points = Weld(solid.points, solid.indices);
     return mSolid = std::make_shared<SolidMesh>(std::move(solid));
+}
+
+void Sculpture::PlanMeshes(Jobs& jobs) {
+    if (!std::exchange(mIsPlanned, true)) jobs.Add([this] { Distant(); });
 }
 
 std::shared_ptr<Sculpture> SculptureCache::Get(const Data& parts, int seed) {

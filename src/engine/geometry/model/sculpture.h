@@ -10,6 +10,7 @@
 
 namespace tide {
 
+class Jobs;
 class MeshBuilder;
 
 enum class Purpose { Near, Distant, Solid };
@@ -25,6 +26,8 @@ public:
     // Null where it would save little.
     const std::shared_ptr<const Mesh>& Distant();
     const std::shared_ptr<const SolidMesh>& Solid();
+    // Adds the building of the near and the distant mesh, unless another that shares them has.
+    void PlanMeshes(Jobs& jobs);
 
 private:
     Mesh Build(Purpose purpose) const;
@@ -34,6 +37,7 @@ private:
     std::shared_ptr<const Mesh> mNear, mDistant;
     std::shared_ptr<const SolidMesh> mSolid;
     bool mTriedDistant = false;
+    bool mIsPlanned = false;
 };
 
 // Shares the sculptures of equal part lists within a scene, so that fifty equal palms are built once.

@@ -1,5 +1,6 @@
 #include "engine/geometry/terrain/terrain.h"
 
+#include "engine/base/jobs.h"
 #include "engine/geometry/noise.h"
 #include "engine/geometry/terrain/survey.h"
 #include "engine/geometry/terrain/terrain_painter.h"
@@ -66,11 +67,18 @@ Terrain::Sample Terrain::SampleAt(float worldX, float worldZ) {
 }
 
 std::span<const MeshPiece> Terrain::Pieces() {
-    if (!mPieces.empty()) return mPieces;
+    Jobs jobs;
+    PlanPieces(jobs);
+    jobs.Run();
+    return mPieces;
+}
+
+void Terrain::PlanPieces(Jobs& jobs) {
+    if (!mPieces.empty()) return;
     EnsureSurface();
     std::vector<Footprint> footprints = GetSystem<ShownMeshes>().Footprints();
     for (Footprint& footprint : footprints) footprint.centre -= Flat(Owner().Position());
-    return mPieces = PaintTerrain(*mLandscape, *mSurface, mArea, footprints);
+    jobs.AddLong([this, footprints] { mPieces = PaintTerrain(*mLandscape, *mSurface, mArea, footprints); });
 }
 
 std::shared_ptr<const SolidMesh> Terrain::Solid() {

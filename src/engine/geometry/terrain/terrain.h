@@ -26,6 +26,7 @@ public:
 
     std::span<const MeshPiece> Pieces() override;
     std::shared_ptr<const SolidMesh> Solid() override;
+    void PlanPieces(Jobs& jobs) override;
 
     Data features;
     float floor = -7;            // The height wherever no feature is.

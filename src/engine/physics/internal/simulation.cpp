@@ -54,6 +54,14 @@ bool Simulation::PairFilter::needBroadphaseCollision(btBroadphaseProxy* first, b
     return !actor(first).IsKinTo(actor(second));
 }
 
+// The usual ones take four megabytes. What does not fit in a pool comes from the heap.
+btDefaultCollisionConstructionInfo Simulation::SmallPools() {
+    constexpr int kPairs = 256;
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = pools.m_defaultMaxCollisionAlgorithmPoolSize = kPairs;
+    return pools;
+}
+
 Simulation::Simulation() {
     gContactAddedCallback = &SmoothMeshContact;
     mBroadphase.getOverlappingPairCache()->setOverlapFilterCallback(&mPairFilter);

@@ -56,7 +56,9 @@ private:
 
     void BeforeSolve();
 
-    btDefaultCollisionConfiguration mConfiguration;
+    static btDefaultCollisionConstructionInfo SmallPools();
+
+    btDefaultCollisionConfiguration mConfiguration{SmallPools()};
     btCollisionDispatcher mDispatcher{&mConfiguration};
     PairFilter mPairFilter;
     btDbvtBroadphase mBroadphase;

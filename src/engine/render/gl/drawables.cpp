@@ -45,6 +45,22 @@ void Drawables::Refresh() {
     }
 }
 
+std::vector<Look> Drawables::ListLooks() {
+    // The hidden things are listed for a moment as if they were shown.
+    const std::size_t shown = mLoose.size();
+    for (MeshSource* source : mWorld.FindAllByType<MeshSource>()) {
+        if (!source->IsRunning()) ListSource(*source);
+    }
+    std::vector<Look> looks;
+    const auto add = [&](const Look& look) {
+        if (std::ranges::find(looks, look) == looks.end()) looks.push_back(look);
+    };
+    mScenery.Merged().ForEachLook(add);
+    for (const LooseItem& item : mLoose) add(item.look);
+    mLoose.resize(shown);
+    return looks;
+}
+
 void Drawables::RunCallbacks() {
     mLooseComponents.clear();
     for (MeshSource* source : mWorld.GetSystem<ShownMeshes>().All()) {

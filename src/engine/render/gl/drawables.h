@@ -32,6 +32,8 @@ public:
 
     Scenery& GetScenery() { return mScenery; }
     std::span<const LooseItem> Loose() const { return mLoose; }
+    // Of all that the scene holds, hidden things too; each once.
+    std::vector<Look> ListLooks();
     // With whatever program is in use.
     void Draw(const LooseItem& item);
 

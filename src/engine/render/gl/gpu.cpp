@@ -1,9 +1,12 @@
 #include "engine/render/gl/gpu.h"
 
+#include "engine/base/jobs.h"
+
 namespace tide {
 namespace {
 
 constexpr std::uint32_t kIndicesPerFlush = 5000 * 3;
+constexpr std::size_t kMostSlicesInWork = 6;
 
 }  // namespace
 
@@ -25,13 +28,28 @@ GlTexture Upload(const Image& image, Sampling sampling) {
 Gpu::Gpu(const Assets& assets)
     : programs(assets), mWhite(Upload(Image(1, 1, {255, 255, 255, 255}), {.mipMapped = true})) {}
 
-GLuint Gpu::NameOf(const Texture* texture) {
-    if (!texture) return mWhite;
+Gpu::~Gpu() {
+    for (const GLsync slice : mSlicesInWork) glDeleteSync(slice);
+}
+
+bool Gpu::Has(const Texture* texture) const {
     // An expired entry is that of an earlier texture at the same address.
     const auto found = mTextures.find(texture);
-    if (found != mTextures.end() && !found->second.source.expired()) return found->second.copy;
-    Entry<Texture, GlTexture> entry{texture->weak_from_this(), Upload(texture->Paint(), texture->GetSampling())};
+    return found != mTextures.end() && !found->second.source.expired();
+}
+
+GLuint Gpu::NameOf(const Texture* texture) {
+    if (!texture) return mWhite;
+    if (Has(texture)) return mTextures.at(texture).copy;
+    const auto painted = mPainted.extract(texture);
+    GlTexture copy = Upload(painted ? std::move(painted.mapped()) : texture->Paint(), texture->GetSampling());
+    Entry<Texture, GlTexture> entry{texture->weak_from_this(), std::move(copy)};
     return mTextures.insert_or_assign(texture, std::move(entry)).first->second.copy;
+}
+
+void Gpu::Plan(const Texture* texture, Jobs& jobs) {
+    if (!texture || Has(texture) || mPainted.contains(texture)) return;
+    jobs.Add([texture, &image = mPainted[texture]] { image = texture->Paint(); });
 }
 
 GpuMesh& Gpu::MeshOf(const std::shared_ptr<const Mesh>& mesh) {
@@ -56,10 +74,19 @@ void Gpu::Draw(std::uint32_t firstIndex, std::uint32_t indexCount) {
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, BufferOffset((firstIndex + done) * sizeof(std::uint32_t)));
         ++stats.drawCalls;
         mUnflushed += count;
-        if (!mIsSoftware || mUnflushed < kIndicesPerFlush) continue;
-        glFlush();
-        mUnflushed = 0;
+        if (mIsSoftware && mUnflushed >= kIndicesPerFlush) Flush();
     }
+}
+
+// The driver keeps a megabyte for good for each slice that was ever waiting at once.
+void Gpu::Flush() {
+    mUnflushed = 0;
+    mSlicesInWork.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    glFlush();
+    if (mSlicesInWork.size() <= kMostSlicesInWork) return;
+    glClientWaitSync(mSlicesInWork.front(), 0, GL_TIMEOUT_IGNORED);
+    glDeleteSync(mSlicesInWork.front());
+    mSlicesInWork.pop_front();
 }
 
 void Gpu::Draw(std::span<const std::uint32_t> indices) {

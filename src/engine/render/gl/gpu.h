@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <span>
 #include <unordered_map>
@@ -12,6 +13,8 @@
 
 namespace tide {
 
+class Jobs;
+
 // An empty image gives a clear texture. It is left bound.
 GlTexture Upload(const Image& image, Sampling sampling);
 
@@ -19,9 +22,12 @@ GlTexture Upload(const Image& image, Sampling sampling);
 class Gpu {
 public:
     explicit Gpu(const Assets& assets);
+    ~Gpu();
 
     // Each uploads on first use. A null texture is plain white.
     GLuint NameOf(const Texture* texture);
+    // Adds the painting of a texture that is not yet uploaded. Not for a view of the world.
+    void Plan(const Texture* texture, Jobs& jobs);
     GpuMesh& MeshOf(const std::shared_ptr<const Mesh>& mesh);
     // Frees the copies of meshes and textures that are gone.
     void Sweep();
@@ -40,12 +46,17 @@ private:
         Copy copy;
     };
 
+    bool Has(const Texture* texture) const;
+    void Flush();
+
+    std::unordered_map<const Texture*, Image> mPainted;  // By jobs, until they are uploaded.
     std::unordered_map<const Texture*, Entry<Texture, GlTexture>> mTextures;
     std::unordered_map<const Mesh*, Entry<Mesh, GpuMesh>> mMeshes;
     GlTexture mWhite;
     StreamBuffer mIndexStream;
     bool mIsSoftware = WorldPainter::IsSoftware();
     std::uint32_t mUnflushed = 0;  // Indices.
+    std::deque<GLsync> mSlicesInWork;
 };
 
 }  // namespace tide

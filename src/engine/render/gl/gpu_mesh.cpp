@@ -44,14 +44,15 @@ void GpuMesh::SetVertices(std::span<const PackedVertex> vertices, GLenum usage) 
     glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), usage);
 }
 
-void GpuMesh::Reserve(std::size_t vertexCount) {
+void GpuMesh::WriteVertices(std::size_t count, const std::function<void(PackedVertex*)>& write) {
+    if (count == 0) return;
+    const std::size_t size = count * sizeof(PackedVertex);
     glBindBuffer(GL_ARRAY_BUFFER, mVertices);
-    glBufferData(GL_ARRAY_BUFFER, vertexCount * sizeof(PackedVertex), nullptr, GL_STATIC_DRAW);
-}
-
-void GpuMesh::WriteVertices(std::size_t first, std::span<const PackedVertex> vertices) {
-    glBindBuffer(GL_ARRAY_BUFFER, mVertices);
-    glBufferSubData(GL_ARRAY_BUFFER, first * sizeof(PackedVertex), vertices.size_bytes(), vertices.data());
+    glBufferData(GL_ARRAY_BUFFER, size, nullptr, GL_STATIC_DRAW);
+    void* memory = glMapBufferRange(GL_ARRAY_BUFFER, 0, size, GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT);
+    if (!memory) return;
+    write(static_cast<PackedVertex*>(memory));
+    glUnmapBuffer(GL_ARRAY_BUFFER);
 }
 
 }  // namespace tide

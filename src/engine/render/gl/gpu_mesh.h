@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 
 #include "engine/geometry/mesh.h"
@@ -35,8 +36,8 @@ public:
     explicit GpuMesh(const Mesh& mesh);
 
     void SetVertices(std::span<const PackedVertex> vertices, GLenum usage);
-    void Reserve(std::size_t vertexCount);
-    void WriteVertices(std::size_t first, std::span<const PackedVertex> vertices);
+    // Makes room for so many, and lets `write` fill it.
+    void WriteVertices(std::size_t count, const std::function<void(PackedVertex*)>& write);
     void Bind() const { glBindVertexArray(mLayout); }
 
     // Of a skinned mesh: identifies the pose that the vertices are in.

@@ -2,6 +2,8 @@
 
 #include <glm/mat3x3.hpp>
 
+#include "engine/base/jobs.h"
+
 namespace tide {
 namespace {
 
@@ -16,36 +18,77 @@ int CellOf(Vec3 point) {
     return cell.z * (2 * kCellsFromOrigin + 1) + cell.x;
 }
 
-}  // namespace
-
-MergedMesh::MergedMesh(std::size_t vertices, std::size_t triangles) {
-    mMesh.Reserve(vertices);
-    mTriangles.reserve(triangles);
+// The section's triangles, each as its cell and the place of its first index, in the order of the cells.
+std::vector<std::pair<int, std::uint32_t>> SortIntoCells(const Mesh& mesh, const Mesh::Section& section,
+                                                         std::span<const Vec3> points, Vec3 size) {
+    const bool cut = section.indexCount >= kFewestToCut * 3 && std::max(size.x, size.z) > kChunkSize;
+    std::vector<std::pair<int, std::uint32_t>> cells;
+    cells.reserve(section.indexCount / 3);
+    for (std::uint32_t i = section.firstIndex; i < section.firstIndex + section.indexCount; i += 3) {
+        cells.emplace_back(cut ? CellOf(points[mesh.indices[i]]) : 0, i);
+    }
+    if (cut) std::ranges::sort(cells);
+    return cells;
 }
 
-void MergedMesh::Add(const Mesh& mesh, std::span<const Look> looks, const Instance& instance) {
-    const auto& [toWorld, tint, exposure, owner] = instance;
-    const std::uint32_t firstVertex = std::exchange(mVertexCount, mVertexCount + mesh.vertices.size());
-    mAdded.clear();
-    const glm::mat3 normalToWorld = glm::transpose(glm::inverse(glm::mat3(toWorld)));
-    for (Vertex vertex : mesh.vertices) {
-        vertex.position = TransformPoint(toWorld, vertex.position);
+// Gives their positions too, since the buffer is slow to read.
+std::vector<Vec3> WriteVertices(const MergedMesh::Instance& instance, PackedVertex* to) {
+    const glm::mat3 normalToWorld = glm::transpose(glm::inverse(glm::mat3(instance.toWorld)));
+    std::vector<Vec3> points;
+    points.reserve(instance.mesh->vertices.size());
+    for (Vertex vertex : instance.mesh->vertices) {
+        vertex.position = points.emplace_back(TransformPoint(instance.toWorld, vertex.position));
         vertex.normal = Normalized(normalToWorld * vertex.normal);
-        vertex.color *= Vec4(tint, 1);
-        mAdded.emplace_back(vertex);
+        vertex.color *= Vec4(instance.tint, 1);
+        *to++ = PackedVertex(vertex);
     }
-    mMesh.WriteVertices(firstVertex, mAdded);
+    return points;
+}
 
-    const std::size_t firstTriangle = mTriangles.size();
-    for (std::size_t i = 0; i < looks.size(); ++i) {
-        const auto indices = std::span(mesh.indices).subspan(mesh.sections[i].firstIndex, mesh.sections[i].indexCount);
-        AddChunks(BatchOf(looks[i]), {.whole = Transformed(mesh.bounds, toWorld), .exposure = exposure, .owner = owner},
-                  indices, firstVertex);
+}  // namespace
+
+MergedMesh::MergedMesh(std::span<const Instance> instances) {
+    std::vector<Share> shares;
+    std::uint32_t vertexCount = 0, triangleCount = 0;
+    for (const Instance& instance : instances) {
+        shares.push_back({vertexCount, triangleCount});
+        vertexCount += instance.mesh->vertices.size();
+        triangleCount += instance.mesh->TriangleCount();
     }
-    if (glm::determinant(normalToWorld) > 0) return;
-    for (Triangle& mirrored : std::span(mTriangles).subspan(firstTriangle)) {
-        mirrored.plane = -mirrored.plane;
-        std::swap(mirrored.corners[1], mirrored.corners[2]);
+    mTriangles = std::make_unique_for_overwrite<Triangle[]>(triangleCount);
+    mMesh.WriteVertices(vertexCount, [&](PackedVertex* vertices) {
+        Jobs jobs;
+        for (std::size_t i = 0; i < instances.size(); ++i)
+            jobs.Add([&, i] { Fill(shares[i], instances[i], vertices); });
+        jobs.Run();
+    });
+    for (const Share& share : shares) {
+        for (const auto& [look, chunk] : share.chunks) BatchOf(*look).chunks.push_back(chunk);
+    }
+}
+
+void MergedMesh::Fill(Share& share, const Instance& instance, PackedVertex* vertices) {
+    const Mesh& mesh = *instance.mesh;
+    const std::vector<Vec3> points = WriteVertices(instance, vertices + share.firstVertex);
+    const Bounds whole = Transformed(mesh.bounds, instance.toWorld);
+    const bool isMirrored = glm::determinant(glm::mat3(instance.toWorld)) < 0;
+    std::uint32_t next = share.firstTriangle;
+    for (std::size_t section = 0; section < instance.looks.size(); ++section) {
+        std::optional<int> lastCell;
+        for (const auto& [cell, i] : SortIntoCells(mesh, mesh.sections[section], points, whole.Size())) {
+            if (std::exchange(lastCell, cell) != cell) {
+                share.chunks.push_back(
+                    {&instance.looks[section], {{}, whole, instance.exposure, instance.owner, next}});
+            }
+            std::uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
+            if (isMirrored) std::swap(b, c);
+            const Vec3 normal = glm::cross(points[b] - points[a], points[c] - points[a]);
+            mTriangles[next++] = {{normal, -glm::dot(normal, points[a])},
+                                  {share.firstVertex + a, share.firstVertex + b, share.firstVertex + c}};
+            Chunk& chunk = share.chunks.back().second;
+            for (const std::uint32_t corner : {a, b, c}) chunk.bounds.Include(points[corner]);
+            ++chunk.count;
+        }
     }
 }
 
@@ -55,26 +98,6 @@ MergedMesh::Batch& MergedMesh::BatchOf(const Look& look) {
     // Leaves let much through, so solid things go first.
     const auto leaves = std::ranges::find_if(mBatches, [](const Batch& batch) { return batch.look.twoSided; });
     return *mBatches.insert(look.twoSided ? mBatches.end() : leaves, {look, {}});
-}
-
-void MergedMesh::AddChunks(Batch& batch, Chunk blank, std::span<const std::uint32_t> indices,
-                           std::uint32_t firstVertex) {
-    const auto point = [&](std::uint32_t i) { return mAdded[indices[i]].position; };
-    const Vec3 size = blank.whole.Size();
-    const bool cut = indices.size() >= kFewestToCut * 3 && std::max(size.x, size.z) > kChunkSize;
-    mCells.clear();
-    for (std::uint32_t i = 0; i < indices.size(); i += 3) mCells.emplace_back(cut ? CellOf(point(i)) : 0, i);
-    if (cut) std::ranges::sort(mCells);
-
-    for (std::optional<int> lastCell; const auto& [cell, i] : mCells) {
-        if (std::exchange(lastCell, cell) != cell) batch.chunks.emplace_back(blank).first = mTriangles.size();
-        Chunk& chunk = batch.chunks.back();
-        const Vec3 normal = glm::cross(point(i + 1) - point(i), point(i + 2) - point(i));
-        mTriangles.push_back({{normal, -glm::dot(normal, point(i))},
-                              {firstVertex + indices[i], firstVertex + indices[i + 1], firstVertex + indices[i + 2]}});
-        for (int corner = 0; corner < 3; ++corner) chunk.bounds.Include(point(i + corner));
-        ++chunk.count;
-    }
 }
 
 void MergedMesh::Drop(int owner, std::vector<Bounds>& vacated) {
@@ -89,7 +112,7 @@ void MergedMesh::Drop(int owner, std::vector<Bounds>& vacated) {
 void MergedMesh::ListTriangles(const Chunk& chunk, Vec4 source) {
     if (mListed.size() < mListedCount + chunk.count) mListed.resize(mListedCount + chunk.count);
     // Without a branch, which would be guessed wrong half of the time.
-    for (const Triangle& triangle : std::span(mTriangles).subspan(chunk.first, chunk.count)) {
+    for (const Triangle& triangle : std::span(&mTriangles[chunk.first], chunk.count)) {
         mListed[mListedCount] = triangle.corners;
         mListedCount += glm::dot(triangle.plane, source) >= 0;
     }

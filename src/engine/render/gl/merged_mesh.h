@@ -13,17 +13,16 @@ namespace tide {
 class MergedMesh {
 public:
     struct Instance {
+        const Mesh* mesh;
+        std::vector<Look> looks;  // One for each of the mesh's sections.
         Mat4 toWorld{1};
         Vec3 tint{1};
         Exposure exposure;
         int owner = 0;  // For Drop.
     };
 
-    // With room for just so many.
-    MergedMesh(std::size_t vertices, std::size_t triangles);
+    explicit MergedMesh(std::span<const Instance> instances);
 
-    // One look for each of the mesh's sections.
-    void Add(const Mesh& mesh, std::span<const Look> looks, const Instance& instance);
     // Takes out all that was added for an owner, and appends where it was.
     void Drop(int owner, std::vector<Bounds>& vacated);
 
@@ -61,20 +60,23 @@ private:
         std::vector<Chunk> chunks;
     };
 
+    // An instance's share of the buffers, which is filled by a job of its own.
+    struct Share {
+        std::uint32_t firstVertex, firstTriangle;
+        std::vector<std::pair<const Look*, Chunk>> chunks;
+    };
+
+    void Fill(Share& share, const Instance& instance, PackedVertex* vertices);
     Batch& BatchOf(const Look& look);
-    void AddChunks(Batch& batch, Chunk blank, std::span<const std::uint32_t> indices, std::uint32_t firstVertex);
     void ListVisible(const Batch& batch, const Sight& sight);
     // Those that face `source`; all of them if it is zero.
     void ListTriangles(const Chunk& chunk, Vec4 source);
     void DrawListed(Gpu& gpu);
 
     GpuMesh mMesh;
-    std::uint32_t mVertexCount = 0;
-    std::vector<Triangle> mTriangles;
+    std::unique_ptr<Triangle[]> mTriangles;
     std::vector<Batch> mBatches;
 
-    std::vector<PackedVertex> mAdded;  // The vertices of the mesh that is being added.
-    std::vector<std::pair<int, std::uint32_t>> mCells;
     std::vector<std::pair<float, const Chunk*>> mVisible;
     std::vector<std::array<std::uint32_t, 3>> mListed;
     std::size_t mListedCount = 0;

@@ -38,6 +38,13 @@ void Attach(GLuint program, GLenum stage, const std::string& source, InfoLog& lo
     glDeleteShader(shader);
 }
 
+// Frees what the compiler made of the sources, which is far larger than the linked program.
+void DetachShaders(GLuint program) {
+    std::array<GLuint, 2> shaders{};
+    glGetAttachedShaders(program, shaders.size(), nullptr, shaders.data());
+    for (const GLuint shader : shaders) glDetachShader(program, shader);
+}
+
 Program Connect(GLuint name) {
     const auto uniform = [&](const char* text) { return glGetUniformLocation(name, text); };
     glUseProgram(name);
@@ -98,6 +105,7 @@ Program Programs::Build(Key key, std::string& error) const {
     for (GLenum stage : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER})
         Attach(name, stage, Preamble(stage, key.second) + source, log);
     glLinkProgram(name);
+    DetachShaders(name);
     GLint linked = GL_FALSE;
     glGetProgramiv(name, GL_LINK_STATUS, &linked);
     if (linked) return Connect(name);

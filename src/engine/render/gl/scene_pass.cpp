@@ -1,5 +1,7 @@
 #include "engine/render/gl/scene_pass.h"
 
+#include "engine/base/jobs.h"
+#include "engine/device/memory.h"
 #include "engine/render/lamp.h"
 #include "engine/render/patterns.h"
 #include "engine/scene/world.h"
@@ -37,9 +39,9 @@ void ScenePass::Draw(View view, GLuint framebuffer, Rect viewport, bool softShad
     const bool isNewScene = mSceneryRevision != mDrawables.GetScenery().Revision();
     mSceneryRevision = mDrawables.GetScenery().Revision();
     if (isNewScene) mHasLamps = std::ranges::any_of(mWorld.FindAllByType<Lamp>(), &Lamp::GivesLight);
-    mWater.Sweep(mSceneryRevision);
 
     const Setting setting = Survey();
+    BuildAhead(isNewScene);
     const bool submerged = setting.atmosphere.underwater;
     glEnable(GL_DEPTH_TEST);
     const float shadowFloor = submerged ? kNoSeaLevel : setting.seaLevel - kShadowedDepth;
@@ -57,18 +59,31 @@ void ScenePass::Draw(View view, GLuint framebuffer, Rect viewport, bool softShad
     if (isNewScene) WarmUp(features);
     DrawSurfaces(view.lens, sight, setting, features);
     DrawEffects(view, toClip, sight, setting);
+    if (!isNewScene) return;
+    glReleaseShaderCompiler();
+    ReleaseUnusedMemory();
+}
+
+void ScenePass::BuildAhead(bool isNewScene) {
+    Jobs jobs;
+    mWater.Sweep(isNewScene);
+    for (Sea* water : mWaters) mWater.Plan(*water, jobs);
+    if (isNewScene) {
+        mGpu.Sweep();
+        mNewLooks = mDrawables.ListLooks();
+        for (const Look& look : mNewLooks) mGpu.Plan(look.texture.get(), jobs);
+    }
+    jobs.Run();
 }
 
 // Draws nothing with every look of the scene, so that no shader is compiled and no picture decoded in mid-play.
 void ScenePass::WarmUp(Features features) {
     const GpuMesh nothing(Mesh{.vertices = {Vertex()}, .indices = {0, 0, 0}});
-    const auto warm = [&](const Look& look) {
+    for (const Look& look : std::exchange(mNewLooks, {})) {
         look.Apply(mGpu, features, Mat4(1));
         nothing.Bind();
         glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
-    };
-    mDrawables.GetScenery().Merged().ForEachLook(warm);
-    for (const LooseItem& item : mDrawables.Loose()) warm(item.look);
+    }
 }
 
 // Whatever hides most goes first, so that few pixels are shaded twice.
@@ -157,7 +172,7 @@ void ScenePass::DrawWaters(const Sight& sight, Features features) {
     for (Sea* water : mWaters) {
         // The underside is opaque: from above it would hide the diver.
         if (features.submerged && sight.position.y > water->Owner().Position().y) continue;
-        mWater.Draw(mGpu, *water, mSceneryRevision, sight, features);
+        mWater.Draw(mGpu, *water, sight, features);
     }
 }
 

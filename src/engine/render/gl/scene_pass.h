@@ -30,6 +30,7 @@ private:
 
     void UploadNoise();
     Setting Survey();
+    void BuildAhead(bool isNewScene);
     void WarmUp(Features features);
     void Clear(const Lens& lens, const Setting& setting, Rect viewport) const;
     void UploadFrame(const View& view, const Mat4& toClip, const Sight& sight, const Setting& setting);
@@ -52,6 +53,7 @@ private:
     int mSceneryRevision = -1;
     bool mHasLamps = false;  // Hidden ones count, or lighting a fire would compile every shader anew.
 
+    std::vector<Look> mNewLooks;  // Until they are warmed up.
     std::vector<Sea*> mWaters;
     std::vector<const Lamp*> mLamps;
     // Each with its sorting order, and its distance or the negative of that.

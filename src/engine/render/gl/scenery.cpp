@@ -1,5 +1,6 @@
 #include "engine/render/gl/scenery.h"
 
+#include "engine/base/jobs.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
@@ -63,35 +64,32 @@ void Scenery::Merge() {
     ++mRevision;
     mMembers.clear();
     mIndices.clear();
-    std::vector<MeshSource*> sources;
-    std::size_t vertices = 0, triangles = 0;
+    mMerged.reset();
+
+    // Those of hidden things too, or showing them would drop frames.
+    Jobs jobs;
+    for (MeshSource* source : mWorld.FindAllByType<MeshSource>()) source->PlanPieces(jobs);
+    jobs.Run();
+
+    std::vector<MergedMesh::Instance> instances;
     for (MeshSource* source : mWorld.GetSystem<ShownMeshes>().All()) {
-        if (!CanMerge(*source)) continue;
-        sources.push_back(source);
-        for (const MeshPiece& piece : source->Pieces()) {
-            for (const Mesh* mesh : {piece.mesh.get(), piece.distant.get()}) {
-                vertices += mesh ? mesh->vertices.size() : 0;
-                triangles += mesh ? mesh->TriangleCount() : 0;
-            }
-        }
+        if (CanMerge(*source)) Add(*source, instances);
     }
-    mMerged.emplace(vertices, triangles);
-    for (MeshSource* source : sources) Add(*source);
+    mMerged.emplace(instances);
 }
 
-void Scenery::Add(MeshSource& source) {
+void Scenery::Add(MeshSource& source, std::vector<MergedMesh::Instance>& instances) {
     const int index = mIndices[&source] = int(mMembers.size());
     mMembers.push_back({source, source.Owner().WorldMatrix(), source.tint});
-    std::vector<Look> looks;
     for (const MeshPiece& piece : source.Pieces()) {
         const Mat4 toWorld = source.Owner().WorldMatrix() * piece.transform;
         const auto add = [&](const std::shared_ptr<const Mesh>& mesh, const Exposure& exposure) {
-            looks.clear();
+            std::vector<Look> looks;
             for (const Mesh::Section& section : mesh->sections) {
                 looks.push_back(Look::Of(section.material, mWorld.GetSystem<RenderSystem>()));
                 looks.back().tint.a = source.tint.a;
             }
-            mMerged->Add(*mesh, looks, {toWorld, source.tint.Rgb(), exposure, index});
+            instances.push_back({mesh.get(), std::move(looks), toWorld, source.tint.Rgb(), exposure, index});
         };
         ForEachDetail(piece, toWorld, {source.Owner().GetLayer(), source.castsShadow}, add);
     }

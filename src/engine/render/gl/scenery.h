@@ -40,7 +40,7 @@ private:
     const Member* MemberOf(const MeshSource& source) const;
     int CountNewTriangles() const;
     void Merge();
-    void Add(MeshSource& source);
+    void Add(MeshSource& source, std::vector<MergedMesh::Instance>& instances);
 
     World& mWorld;
     std::optional<MergedMesh> mMerged;

@@ -1,5 +1,6 @@
 #include "engine/render/gl/water_pass.h"
 
+#include "engine/base/jobs.h"
 #include "engine/scene/scene_object.h"
 
 namespace tide {
@@ -10,25 +11,23 @@ constexpr float kPoolOpacity = 0.62f;
 
 }  // namespace
 
-void WaterPass::Sweep(int sceneryRevision) {
-    mSurfaces.remove_if(
-        [&](const Surface& surface) { return !surface.sea || surface.sceneryRevision != sceneryRevision; });
+void WaterPass::Sweep(bool newShores) {
+    mSurfaces.remove_if([&](const Surface& surface) { return newShores || !surface.sea; });
 }
 
-WaterPass::Surface& WaterPass::SurfaceOf(Sea& sea, int sceneryRevision) {
-    const auto found = std::ranges::find(mSurfaces, Handle(sea), &Surface::sea);
-    if (found != mSurfaces.end()) return *found;
-
-    const Mesh mesh = sea.BuildSurface();
-    Surface& surface = mSurfaces.emplace_back(sea, sceneryRevision, glm::inverse(sea.Owner().WorldMatrix()),
-                                              MergedMesh(mesh.vertices.size(), mesh.TriangleCount()));
-    const Look look{.twoSided = true};
-    surface.mesh.Add(mesh, {&look, 1}, {.exposure = {sea.Owner().GetLayer()}});
-    return surface;
+void WaterPass::Plan(Sea& sea, Jobs& jobs) {
+    if (std::ranges::find(mSurfaces, Handle(sea), &Surface::sea) != mSurfaces.end()) return;
+    Surface& surface = mSurfaces.emplace_back(sea, glm::inverse(sea.Owner().WorldMatrix()));
+    jobs.AddLong([&surface, build = sea.PlanSurface()] { surface.built = build(); });
 }
 
-void WaterPass::Draw(Gpu& gpu, Sea& sea, int sceneryRevision, const Sight& sight, Features features) {
-    Surface& surface = SurfaceOf(sea, sceneryRevision);
+void WaterPass::Draw(Gpu& gpu, Sea& sea, const Sight& sight, Features features) {
+    Surface& surface = *std::ranges::find(mSurfaces, Handle(sea), &Surface::sea);
+    if (!surface.mesh) {
+        const Mesh built = std::move(surface.built);
+        const MergedMesh::Instance whole{&built, {{.twoSided = true}}, Mat4(1), Vec3(1), {sea.Owner().GetLayer()}};
+        surface.mesh.emplace(std::span(&whole, 1));
+    }
     const Mat4 moved = sea.Owner().WorldMatrix() * surface.worldToOwner;
     const Program& program = gpu.programs.Use(Shader::Sea, {.submerged = features.submerged, .lamps = features.lamps});
     glUniformMatrix4fv(program.toWorld, 1, GL_FALSE, &moved[0][0]);
@@ -39,7 +38,7 @@ void WaterPass::Draw(Gpu& gpu, Sea& sea, int sceneryRevision, const Sight& sight
 
     Sight fromSurface = sight;
     fromSurface.frustum = sight.frustum.InSpace(moved);
-    surface.mesh.DrawBare(gpu, fromSurface);
+    surface.mesh->DrawBare(gpu, fromSurface);
 }
 
 }  // namespace tide

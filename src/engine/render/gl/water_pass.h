@@ -7,22 +7,25 @@
 
 namespace tide {
 
+class Jobs;
+
 // Draws the sea and the pools, and keeps their surfaces.
 class WaterPass {
 public:
-    void Draw(Gpu& gpu, Sea& sea, int sceneryRevision, const Sight& sight, Features features);
-    // Frees the surfaces of waters that are gone or whose shores have changed.
-    void Sweep(int sceneryRevision);
+    // Frees the surfaces of waters that are gone, or all of them if the shores have changed.
+    void Sweep(bool newShores);
+    // Adds the building of its surface, unless it has one.
+    void Plan(Sea& sea, Jobs& jobs);
+    // After those jobs have run.
+    void Draw(Gpu& gpu, Sea& sea, const Sight& sight, Features features);
 
 private:
     struct Surface {
         Handle<Sea> sea;
-        int sceneryRevision;
         Mat4 worldToOwner;  // When it was built.
-        MergedMesh mesh;
+        Mesh built;         // Until it is first drawn.
+        std::optional<MergedMesh> mesh;
     };
-
-    Surface& SurfaceOf(Sea& sea, int sceneryRevision);
 
     std::list<Surface> mSurfaces;
 };
