@@ -24,9 +24,12 @@ bool Uses(Panels panels, const PanelLayout& layout) {
     return std::ranges::find(panels, layout.kind, &Panel::kind) != panels.end();
 }
 
-const PanelLayout* LayoutThatIsUp(Panels panels, const Context& context) {
+// The character keeps the kind of the last panel that it stood at. Neither the exit nor the closing of an item window
+// may bring that one back from afar, to be judged again.
+const PanelLayout* LayoutThatIsUp(Panels panels, const Context& context, bool isOnScreen) {
     const checkState state = context.player.CheckState();
-    if (state == checkState::No || (state == checkState::End && context.game.MapGroup() == 0)) return nullptr;
+    if (state == checkState::No || state == checkState::End) return nullptr;
+    if (state == checkState::DispEnd && !isOnScreen) return nullptr;
     for (const PanelLayout& layout : puzzles::kPanelLayouts) {
         if (layout.kind == context.player.CheckAnim() && Uses(panels, layout)) return &layout;
     }
@@ -65,8 +68,9 @@ bool BeachGameGUIManager::PanelUpdate() {
     const Panels panels = PanelsOf(context.game.MapGroup());
     if (panels.empty()) return false;
 
-    const PanelLayout* up = LayoutThatIsUp(panels, context);
-    const bool lingers = !up && ButtonOffTimer2 > 0;
+    const bool isOnScreen = ButtonOffTimer2 > 0;
+    const PanelLayout* up = LayoutThatIsUp(panels, context, isOnScreen);
+    const bool lingers = !up && isOnScreen;
     if (up) {
         ButtonOffTimer2 = std::max(ButtonOffTimer2, ButtonOffTime);
         Button_Eneble(HudPath::kActionButton, false);
@@ -82,7 +86,7 @@ bool BeachGameGUIManager::PanelUpdate() {
     }
 
     for (const Panel& panel : panels) {
-        if (IsDueToForget(panel, up, !up && !lingers, context)) panel.forget(context);
+        if (IsDueToForget(panel, up, !up && !isOnScreen, context)) panel.forget(context);
     }
     return up || (lingers && context.game.MapGroup() == 0);
 }

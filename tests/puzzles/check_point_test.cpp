@@ -202,7 +202,7 @@ TEST_F(CheckPointTest, NoPointOrButtonLeavesTheCharacterStuck) {
     constexpr int kItemCount = 21, kGimicCount = 31, kLongestArray = 50;
     for (const MapGroup& group : MapGroups()) {
         for (const Area& area : group.areas) {
-            for (const std::optional<int> nonsense : {std::optional<int>(), {-999}, {999}}) {
+            for (const std::optional<int> nonsense : {std::optional<int>(), {-1'000'000}, {1'000'000}}) {
                 SCOPED_TRACE(fmt::format("{} with {}", area.scene, nonsense.value_or(0)));
                 Start(area.scene);
                 for (int i = 0; nonsense && i < kGimicCount * kLongestArray; ++i) {
@@ -223,6 +223,10 @@ TEST_F(CheckPointTest, NoPointOrButtonLeavesTheCharacterStuck) {
                 for (const auto& panel : area.puzzles.panels) {
                     StandAtPanel(panel.point.Name());
                     Press({0, 1});
+                    PlayOut();
+                }
+                for (const Zone& zone : area.puzzles.zones) {
+                    StandAtZone(zone.point.Name());
                     PlayOut();
                 }
             }

@@ -66,6 +66,34 @@ TEST_F(PanelTest, APanelLingersAfterAPressAndThenMakesWay) {
     EXPECT_FALSE(panel.IsActive());
 }
 
+TEST_F(PanelTest, APanelThatWasLeftComesBackNeitherAfterALookAtAnItemNorAtTheExit) {
+    Start("Standard07", {0});
+    const SceneObject& panel = At("/BeachGameGUI/Main/Button_4");
+    const auto lookAtItem = [this] {
+        Select(0);
+        Hud().UseItemGUI(0);
+        Step();
+        Hud().CloseItemGUI();
+        Step();
+    };
+    StandAtPanel("checkg201");
+    Press({0});
+    lookAtItem();
+    EXPECT_EQ(Get(25, 0), 1) << "at the panel, the try goes on";
+
+    StandAtPanel("checkg203");
+    Press({0, 0, 0, 0, 1, 1, 1, 1, 1, 2, 3, 3});
+    ASSERT_TRUE(Hud().warpFlg());
+    PlayOut();
+    lookAtItem();
+    EXPECT_FALSE(panel.IsActive());
+    EXPECT_FALSE(Hud().warpFlg()) << "the dials still hold their answer";
+
+    Player().SetCheckState(checkState::End);
+    Step();
+    EXPECT_FALSE(panel.IsActive());
+}
+
 TEST_F(PanelTest, ASlipOnAnUpperFloorTakesBackTheStairBelow) {
     Start("Standard06");
     Set(8, 0, 5);

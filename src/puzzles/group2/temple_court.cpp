@@ -114,6 +114,8 @@ Puzzle Seesaw() {
     };
 }
 
+float NextFace(const SceneObject& drum) { return TurnedOn(Roll(drum), kDrumTurn); }
+
 bool TurnDrum(Context& context, SceneObject& drum) {
     SetRoll(drum, Roll(drum) + kDrumStepAngle);
     return IsNear(Roll(drum), context.work.GimmickVec, kDrumStepAngle / 2);
@@ -131,12 +133,8 @@ Puzzle TotemDrums() {
                             .seconds = 2.05f,
                             .then = {opens, Write(kDrumsSolved)}};
     const auto press = [&](int k) {
-        const auto aim = [k](Context& context, SceneObject& drum) {
-            context.work.GimmickWork = k;
-            context.work.GimmickVec = TurnedOn(Roll(drum), kDrumTurn);
-            context.work.GimmickCount = 0;
-        };
-        return StartMotion(gimmickState::On, {Click(), Cycle(kDrumPresses + k, kDrumCount + 1), With(drums[k], aim)});
+        return StartMotion(gimmickState::On,
+                           {Click(), Cycle(kDrumPresses + k, kDrumCount + 1), AimPiece(drums, k, NextFace)});
     };
     return {
         Panel{.point = point,

@@ -43,9 +43,9 @@ bool TurnBar(Context& context, SceneObject& bar) {
 }
 
 // The level above, or from the top the ground.
-float LevelAfter(float height) {
+float NextLevel(const SceneObject& stone) {
     for (int level = 1; level < std::ssize(kLevels); ++level) {
-        if (height < kLevels[level] - kStoneStep) return kLevels[level];
+        if (Height(stone) < kLevels[level] - kStoneStep) return kLevels[level];
     }
     return kLevels[0];
 }
@@ -132,13 +132,8 @@ Puzzle DamStones() {
                             .seconds = 7.3f,
                             .then = {opens, Discard(kMessage), Write(kDamOpen)}};
     const auto press = [&](int k) {
-        const auto aim = [k](Context& context, SceneObject& stone) {
-            context.work.GimmickCount = 0;
-            context.work.GimmickWork = k;
-            context.work.GimmickVec = LevelAfter(Height(stone));
-        };
         return StartMotion(gimmickState::On,
-                           {PushButton((site / "ruins/button0#/button").Nth(k)), With(stones[k], aim)});
+                           {PushButton((site / "ruins/button0#/button").Nth(k)), AimPiece(stones, k, NextLevel)});
     };
     const Condition atAnswer =
         AllOf(stones, [](const SceneObject& stone, int k) { return Height(stone) == kLevels[kStoneAnswer[k]]; });

@@ -96,6 +96,14 @@ Script EndMotion() {
     return Script([](Context& context) { context.player.SetGimmickState2(gimmickState::Off); });
 }
 
+Script AimPiece(const Paths& pieces, int k, float (*targetOf)(const SceneObject&)) {
+    return With(pieces[k], [=](Context& context, SceneObject& piece) {
+        context.work.GimmickCount = 0;
+        context.work.GimmickWork = k;
+        context.work.GimmickVec = targetOf(piece);
+    });
+}
+
 Script MovePiece(const Paths& pieces, const std::function<bool(Context&, SceneObject&)>& move,
                  const Script& onArrival) {
     return Choose([](Context& context) { return context.work.GimmickWork; }, Numbered(pieces.Count(), [&](int k) {

@@ -104,6 +104,8 @@ Script ReturnCamera();
 // The press of a panel that sets a Motion going; nothing happens while one is under way.
 Script StartMotion(gimmickState state, const Script& start);
 Script EndMotion();
+// For the `start` of such a press: piece `k` is to move, to the GimmickVec that `targetOf` gives.
+Script AimPiece(const Paths& pieces, int k, float (*targetOf)(const SceneObject&));
 // The step of a Motion that moves the piece numbered GimmickWork, until `move` says that it has arrived.
 Script MovePiece(const Paths& pieces, const std::function<bool(Context&, SceneObject&)>& move, const Script& onArrival);
 
