@@ -78,6 +78,21 @@ TEST_F(RingTest, AGlidingPageSelectsNothingAndOutlastsTheNextTouch) {
     EXPECT_EQ(Ring().GetMissionNum(), 2);
 }
 
+// The pause has left a call behind, which ends the swipe in the middle of the glide.
+TEST_F(RingTest, ASlowDragAfterAPauseSelectsNothingUntilItsPageIsComplete) {
+    OpenRing(1);
+    Input& input = GetWorld().GetSystem<Input>();
+    input.FingerDown(0, {480, 200});
+    Step(30);
+    input.FingerMove(0, {380, 200});
+    Step();
+    input.FingerUp(0, {380, 200});
+    Step(7);
+    EXPECT_EQ(Ring().GetMissionNum(), -1);
+    Step(10);
+    EXPECT_EQ(Ring().GetMissionNum(), 2);
+}
+
 TEST_F(RingTest, ATappedItemComesToTheCentreAndThenOpens) {
     OpenRing(5);
     for (const int stage : {6, 8, 7, 5, 3}) {

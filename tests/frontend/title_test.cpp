@@ -56,5 +56,33 @@ TEST_F(TitleTest, ContinueLeadsToTheAreaOrElseTheOpenBeach) {
     }
 }
 
+TEST_F(TitleTest, TheStageJumpStartsEvenTheSavedStageAfreshAndDoesNotSave) {
+    LaunchWithSave(6);
+    At("/Title").Send("StageGo", 6);
+    EXPECT_EQ(TheGame().NextSceneName, "Standard06");
+    EXPECT_EQ(TheGame().ItemNumberGet(0), kNoItem);
+
+    Launch();
+    EXPECT_EQ(TheGame().ItemNumberGet(0), kSavedItem);
+}
+
+TEST_F(TitleTest, TheSecondStartButtonOffersTheTutorialUntilItHasBeenPlayed) {
+    for (const bool played : {false, true}) {
+        Restart();
+        LoadObjects(R"(
+- prefab: Managers
+- {name: Gui, TitleGUIManager: {}, children: [{name: GameStartButton}, {name: Tutorial, active: false}]})");
+        TheGame().SetIsTutorialPlayed(played);
+        At("Gui").Send("TouchGameStart");
+        EXPECT_FALSE(IsShown("Gui/GameStartButton"));
+        EXPECT_EQ(IsShown("Gui/Tutorial"), !played);
+        EXPECT_EQ(TheGame().NextSceneName == "BeachMenu", played);
+
+        At("Gui").Send("TouchTutorial");
+        EXPECT_FALSE(IsShown("Gui/Tutorial"));
+        EXPECT_EQ(TheGame().NextSceneName, "BeachMenu");
+    }
+}
+
 }  // namespace
 }  // namespace tide

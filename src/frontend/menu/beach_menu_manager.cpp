@@ -130,6 +130,7 @@ void BeachMenuManager::OpenCharSelect() {
 }
 
 void BeachMenuManager::CloseCharSelect() {
+    charSelectGUI->Need<CharaSelect>().RebuildFigureIfDue();  // Another finger may have chosen in this frame.
     charSelectGUI->Hide();
     Log::Info("Use Chara:{}", Game::Need().IsUseCharaType());
     if (Game::Need().IsTutorialPlayed()) {

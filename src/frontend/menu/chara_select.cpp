@@ -42,7 +42,7 @@ void CharaSelect::OnDisable() {
 }
 
 void CharaSelect::OnFrame() {
-    if (mCharaReCreate && CharacterModelManager::Need().CharaNowNum() == 0) RebuildFigure();
+    RebuildFigureIfDue();
     SelectCursolSet();
 }
 
@@ -94,7 +94,8 @@ void CharaSelect::SelectCursolSet() {
 
 void CharaSelect::PlayerStatusGage() { MenuCharacter::DrawGauges(At("CharaWindow00"), At("Canvas")); }
 
-void CharaSelect::RebuildFigure() {
+void CharaSelect::RebuildFigureIfDue() {
+    if (!mCharaReCreate || CharacterModelManager::Need().CharaNowNum() > 0) return;
     MenuCharacter::CreateFigure();
     mCharaReCreate = false;
     MenuCharacter::DrawName(At("CharaWindow00"));

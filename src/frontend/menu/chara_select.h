@@ -27,10 +27,10 @@ public:
     void CharSet(int number);
     void SelectCursolSet();
     void PlayerStatusGage();
+    // A choice leaves the menu without a figure until this runs: in the window's next frame, or as it closes.
+    void RebuildFigureIfDue();
 
 private:
-    void RebuildFigure();
-
     Handle<AutoTextSetter> AutoTextCharaDec;
 
     int mSelectCharaNum = 0;

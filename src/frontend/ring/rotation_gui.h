@@ -82,6 +82,7 @@ private:
     void StepTouch();
     void Drag(float displacement);
     void Release(float displacement);
+    void Glide();
     void StandStill();
     void SetSwipeDamping(float progress);
     void CompletePage();

@@ -26,7 +26,7 @@ void RotationGUI::JudgeTouchStart() {
 
 void RotationGUI::StepTouch() {
     // A page that has been let go pays no heed to the next touch, which would otherwise strand it half-way.
-    if (mIsGliding) return SetSwipeDamping(mSwipeDamping + AddDamping * FrameTime());
+    if (mIsGliding) return Glide();
     if (!mIsPermit) return;
 
     const TouchManager& touch = TouchManager::Need();
@@ -60,7 +60,15 @@ void RotationGUI::Release(float displacement) {
         mIsFlickCheck = mFlickPages > 0;
     }
     IsSwiping = mMoveFlg = mIsGliding = mIsFlickCheck || mSwipeDamping > moveLimit;
-    SetSwipeDamping(mIsGliding ? mSwipeDamping + AddDamping * FrameTime() : 0);
+    if (mIsGliding) return Glide();
+    SetSwipeDamping(0);
+}
+
+void RotationGUI::Glide() {
+    // In every frame, since a SwipEnd from earlier in the touch may come due meanwhile.
+    IsSwiping = true;
+    if (!mIsFlickCheck) mMoveFlg = true;
+    SetSwipeDamping(mSwipeDamping + AddDamping * FrameTime());
 }
 
 void RotationGUI::StandStill() {
