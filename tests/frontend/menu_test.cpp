@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/device/input.h"
 #include "engine/gui/button.h"
 #include "engine/gui/gui.h"
 #include "engine/gui/sprite.h"
@@ -78,6 +79,20 @@ TEST_F(MenuTest, AReturningPlayerChoosesAnyCharacterAndItIsSaved) {
     EXPECT_EQ(Figure(), "pc15");
 }
 
+TEST_F(MenuTest, ChoosingWithOneFingerWhileAnotherClosesTheSelectStillBringsTheFigure) {
+    EnterMenu();
+    ASSERT_TRUE(Play("press OpenCharSelect\nstep 2"));
+    Input& input = GetWorld().GetSystem<Input>();
+    const Vec2 portrait = At("/Menu/CharaSelect/CharaList/Page01/Button03").Need<Button>().ScreenRect().Centre();
+    const Vec2 back = At("/Menu/CharaSelect/BackButton").Need<Button>().ScreenRect().Centre();
+    input.FingerDown(0, portrait), input.FingerDown(1, back);
+    Step(2);
+    input.FingerUp(0, portrait), input.FingerUp(1, back);
+    Step(2);
+    ASSERT_TRUE(IsShown("/Menu/MainMenu"));
+    EXPECT_EQ(Figure(), "pc03");
+}
+
 TEST_F(MenuTest, AMenuEnteredBeforeTheFirstStartUpShowsTheTourOnce) {
     Launch();
     ASSERT_TRUE(Play("load BeachMenu"));
@@ -114,6 +129,13 @@ TEST_F(MenuTest, TrainingGrowsTheChosenCharacterUpToAHundred) {
     TheGame().IsPowerUpCharacter()[2][0] = 44;
     Train();
     EXPECT_FALSE(IsShown(kTraining));
+}
+
+TEST_F(MenuTest, TheListOfOurGamesOpensFromTheMainMenuAndTheCoursePage) {
+    std::vector<std::string> opened;
+    EnterMenu(0, {.openUrl = [&](const std::string& url) { opened.push_back(url); }});
+    ASSERT_TRUE(Play("press TouchMoreGames\npress PushStandard\npress StageOpen\npress OpenURL"));
+    EXPECT_THAT(opened, testing::ElementsAre(testing::HasSubstr("/store/"), testing::HasSubstr("/more-games/")));
 }
 
 TEST_F(MenuTest, ThereIsNoTrainingWithoutAVideo) {

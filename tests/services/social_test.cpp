@@ -73,7 +73,7 @@ TEST_F(SocialTest, EveryMatchingAchievementIsUnlockedOrStepped) {
     SocialManager& social = SocialManager::Need();
     EXPECT_FALSE(social.Authenticated());
     social.LogIn();
-    social.ReportAchievement("shell");
+    social.Owner().Send("ReportAchievement", std::string("shell"));
     for (float num : {0.0f, 0.5f, 3.7f}) social.ReportAchievement("shell", num);
     social.LogOut();
     social.ReportAchievement("crab");

@@ -27,6 +27,7 @@ void SocialManager::Describe(TypeInfo<SocialManager>& type) {
     type.Field("achievements", &SocialManager::achievements);
     type.Method("LogIn", &SocialManager::LogIn)
         .Method("LogOut", &SocialManager::LogOut)
+        .Method("ReportAchievement", [](SocialManager& self, const std::string& name) { self.ReportAchievement(name); })
         .Method("ShowLeaderboardUI", &SocialManager::ShowLeaderboardUI)
         .Method("ShowAchievementsUI", &SocialManager::ShowAchievementsUI);
 }
