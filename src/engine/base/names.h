@@ -28,7 +28,8 @@ inline constexpr int kEnumeratorCount = 48;
 template <class E>
 inline constexpr auto kEnumNames = []<int... i>(std::integer_sequence<int, i...>) {
     return std::array{ValueName<static_cast<E>(i + kLowestEnumerator)>()...};
-}(std::make_integer_sequence<int, kEnumeratorCount>());
+}
+(std::make_integer_sequence<int, kEnumeratorCount>());
 
 }  // namespace detail
 

@@ -17,8 +17,8 @@ public:
 
     template <class... Types>
     void Add() {
-        (Add(TypeName<Types>(), {[]() -> std::unique_ptr<Component> { return std::make_unique<Types>(); },
-                                 &DescriptionOf<Types>}),
+        (Add(TypeName<Types>(),
+             {[]() -> std::unique_ptr<Component> { return std::make_unique<Types>(); }, &DescriptionOf<Types>}),
          ...);
     }
 

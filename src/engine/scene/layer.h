@@ -7,8 +7,8 @@ namespace tide {
 // Sorts objects for rays and cameras.
 enum class Layer {
     Default,
-    Ground,     // What can be stood on, and what the follow camera avoids.
-    Check,      // Points of interest that are found by a ray.
+    Ground,  // What can be stood on, and what the follow camera avoids.
+    Check,   // Points of interest that are found by a ray.
     Character,
     Gui,
     NoRays,  // Left out of rays that name no layer.

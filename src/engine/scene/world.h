@@ -74,7 +74,8 @@ public:
 
     // Each runs the creation callbacks before it returns.
     SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
-    // Builds "Prefabs/" + prefab, with a map of its parameters if any. A missing one is logged and gives an empty object.
+    // Builds "Prefabs/" + prefab, with a map of its parameters if any. A missing one is logged and gives an empty
+    // object.
     SceneObject& Spawn(std::string_view prefab, const Placement& placement = {}, const Data& parameters = {});
     // Builds another object as the scene file described `original`; it is shown if the original's own switch is on.
     SceneObject& Copy(const SceneObject& original, const Placement& placement = {});
