@@ -59,12 +59,13 @@ Puzzle BeamAltar() {
     const Path altar = Summit() / "rollalter";
     const Path turtle = Summit() / "checku200";
     const Path seal = Summit() / "altarbefore", glow = seal / "aimed";
-    const Script cracks = {Hide({seal, glow, altar / "lazer"}), Show({Summit() / "cracked", turtle})};
+    const Path lens = altar / "lazer" / "lit";  // Whoever pushes from the beam's side has the shrine behind them.
+    const Script cracks = {Hide({seal, glow, lens, altar / "lazer"}), Show({Summit() / "cracked", turtle})};
     const Condition onTarget = YawIsNear(altar, kAltarAnswer, kAltarTolerance) && !AtLeast(kAltar, kAltarSolved);
     return {
         EveryFrame{Script(roteteGimicComera, Objects(altar / "rollalternull"))},
         Zone{Anywhere("checko201"),
-             {If(Is(kAltar, 0), Write(kAltar, kAltarReached)), If(onTarget, Show(glow), Hide(glow)),
+             {If(Is(kAltar, 0), Write(kAltar, kAltarReached)), If(onTarget, Show({glow, lens}), Hide({glow, lens})),
               HeldFor(kAltarFrames, onTarget, {Write(kAltar, kAltarSolved), cracks, Show(Summit() / "soundcracked")})}},
         Restore{Is(kAltar, kAltarSolved), cracks},
         PickUp{.point = turtle, .item = kTurtle, .text = "talk_item202", .taken = kTurtleTaken},
