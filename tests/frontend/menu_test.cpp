@@ -98,6 +98,7 @@ TEST_F(MenuTest, AMenuEnteredBeforeTheFirstStartUpShowsTheTourOnce) {
     ASSERT_TRUE(Play("load BeachMenu"));
     for (int page = 0; page < 4; ++page) {
         EXPECT_TRUE(IsShown(fmt::format("/Menu/MainTutorial/Page{}", page)));
+        EXPECT_EQ(SpriteOf("/Menu/MainTutorial/Next"), page == 3 ? "button_ok" : "button_forward");
         ASSERT_TRUE(Play("press NextMainTutorial"));
     }
     ASSERT_TRUE(Play("press CloseTutorialWindow"));

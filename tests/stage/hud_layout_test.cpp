@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/assets.h"
 #include "engine/gui/button.h"
 #include "engine/gui/gui.h"
 #include "engine/gui/label.h"
@@ -13,6 +14,21 @@ namespace {
 
 bool Overlap(Rect a, Rect b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Every hint of every area, hint0000 to hint9999, in one language.
+std::vector<Data::Entry> HintTexts(Assets& assets, Language language) {
+    std::vector<Data::Entry> hints;
+    const std::string folder = language == Language::Japanese ? "Text/jp" : "Text/en";
+    for (const std::string& file : assets.List(folder)) {
+        for (const Data::Entry& entry : assets.Load(file).Entries()) {
+            const std::string_view key = entry.key;
+            if (key.size() == 8 && key.starts_with("hint") && key.find_first_not_of("0123456789", 4) == key.npos) {
+                hints.push_back(entry);
+            }
+        }
+    }
+    return hints;
 }
 
 // The HUD's prefab alone, with no manager to show and hide its windows.
@@ -62,6 +78,16 @@ TEST_F(HudLayoutTest, EveryWindowFitsEveryScreenInBothLanguages) {
                 window->Show();
                 Step();
                 ExpectTidy(*window);
+                if (window->Name() == "HintText") {
+                    // A hint without a picture has this window to itself, however long it is.
+                    Label& text = window->At("Canvas/Text").Need<Label>();
+                    const std::vector<Data::Entry> hints = HintTexts(GetWorld().GetAssets(), language);
+                    ASSERT_GT(hints.size(), 100u);
+                    for (const Data::Entry& hint : hints) {
+                        text.SetText(hint.value.Text());
+                        EXPECT_GT(text.Shrinkage(), 0.85f) << hint.key;
+                    }
+                }
                 window->Hide();
             }
         }

@@ -1,6 +1,7 @@
 #include "frontend/menu/main_tutorial_gui.h"
 
 #include "core/game/game.h"
+#include "engine/gui/sprite.h"
 #include "frontend/sounds.h"
 
 namespace tide {
@@ -38,6 +39,11 @@ void MainTutorialGUI::Close() {
 void MainTutorialGUI::ShowPage(int page) {
     mMainTutorialCount = page;
     for (int i = 0; const auto& object : m_MainTutorialObject) object->SetActive(i++ == page);
+    // On the last page the arrow becomes a tick, as in the stage's tutorial: it closes the tour.
+    if (SceneObject* next = m_MainTutorialWindow->Find("Next")) {
+        const bool isLast = page + 1 >= std::ssize(m_MainTutorialObject);
+        next->Need<Sprite>().SetSprite(isLast ? "button_ok" : "button_forward");
+    }
 }
 
 void MainTutorialGUI::HandOver() {
