@@ -5,8 +5,9 @@
 namespace tide {
 namespace {
 
-// Bytes. The allocator's own first threshold; setting it keeps it there.
-constexpr int kLargeBlock = 128 * 1024;
+// Bytes: a mesh's vertices or a picture, but not the driver's blocks for each frame, which would then cost a fresh
+// mapping, and its page faults, every time.
+constexpr int kLargeBlock = 1 << 20;
 
 }  // namespace
 
