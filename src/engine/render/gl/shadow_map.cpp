@@ -96,14 +96,10 @@ void ShadowMap::Fit(const Coverage& coverage) {
     mWorldToClip =
         glm::orthoLH_NO(box.min.x, box.max.x, box.min.y, box.max.y, box.min.z - kSunwardReach, box.max.z) * toSunSpace;
 
+    const Vec2 wanted = Vec2(box.Size()) / kFinestTexel;
     GLint supported = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &supported);
-    const int largest = std::min(kLargestSize, supported);
-    // Texels are square: where the longer side needs all that the map can have, the shorter gets no finer texels
-    // than it, which would sharpen shadows in one direction only and cost many megabytes.
-    const Vec2 size(box.Size());
-    const float finest = std::max(kFinestTexel, std::max(size.x, size.y) / float(largest));
-    Allocate(glm::min((glm::ivec2(size / finest) / kSizeStep + 1) * kSizeStep, largest));
+    Allocate(glm::min((glm::ivec2(wanted) / kSizeStep + 1) * kSizeStep, std::min(kLargestSize, supported)));
     const Vec2 texel = Vec2(box.Size()) / Vec2(mSize);
     mMetresPerTexel = std::max(texel.x, texel.y);
 }
