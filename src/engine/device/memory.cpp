@@ -5,9 +5,9 @@
 namespace tide {
 namespace {
 
-// Bytes: a mesh's vertices or a picture, but not the driver's blocks for each frame, which would then cost a fresh
-// mapping, and its page faults, every time.
-constexpr int kLargeBlock = 1 << 20;
+// Bytes: the allocator's own first threshold, so that it stays there. A megabyte leaves the many meshes and pictures
+// between the two in the heap, and after a dozen scenes it has grown back by 30 MB.
+constexpr int kLargeBlock = 128 * 1024;
 
 }  // namespace
 
