@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/device/input.h"
+#include "engine/device/memory.h"
 #include "engine/geometry/install.h"
 #include "engine/gui/install.h"
 #include "engine/physics/install.h"
@@ -13,6 +14,7 @@
 namespace tide {
 
 void InstallEngine(World& world, DeviceProfile device) {
+    KeepLargeBlocksApart();
     // Systems run in this order within each phase of the frame.
     world.AddSystem<Device>(std::move(device));
     world.AddSystem<Input>();

@@ -15,13 +15,15 @@ constexpr std::size_t kMostListed = 40000;  // Triangles.
 
 int CellOf(Vec3 point) {
     const glm::ivec3 cell = glm::clamp(glm::ivec3(glm::floor(point / kChunkSize)), -kCellsFromOrigin, kCellsFromOrigin);
-    return cell.z * (2 * kCellsFromOrigin + 1) + cell.x;
+    constexpr int kAcross = 2 * kCellsFromOrigin + 1;
+    return (cell.y * kAcross + cell.z) * kAcross + cell.x;
 }
 
 // The section's triangles, each as its cell and the place of its first index, in the order of the cells.
 std::vector<std::pair<int, std::uint32_t>> SortIntoCells(const Mesh& mesh, const Mesh::Section& section,
                                                          std::span<const Vec3> points, Vec3 size) {
-    const bool cut = section.indexCount >= kFewestToCut * 3 && std::max(size.x, size.z) > kChunkSize;
+    // In height too: a tall cliff crosses the slanting column of a shadow patch, and the view, over a short stretch.
+    const bool cut = section.indexCount >= kFewestToCut * 3 && std::max({size.x, size.y, size.z}) > kChunkSize;
     std::vector<std::pair<int, std::uint32_t>> cells;
     cells.reserve(section.indexCount / 3);
     for (std::uint32_t i = section.firstIndex; i < section.firstIndex + section.indexCount; i += 3) {
