@@ -112,7 +112,6 @@ public:
     // The ground, jumps and falls: player_ground.cpp.
     downState DownState() const { return mDownState; }
     float DownHeight() const { return mDownHeight; }
-    void SetDownHeight(float height) { mDownHeight = height; }
 
     // Stepping stones, floor switches and falling rocks: player_rides.cpp.
     rideState RideState() const { return mRideState; }
@@ -122,7 +121,6 @@ public:
 
     // Pushing and standing on stones: player_stones.cpp.
     int PushTimer() const { return mPushTimer; }
-    void SetPushTimer(int timer) { mPushTimer = timer; }
 
     // Contacts and stumbles: player_contacts.cpp.
     void OnContactBegin(const Contact& contact) override;
@@ -174,7 +172,6 @@ public:
     // y is the follow camera's height, z its distance behind.
     Vec3 GameCameraLength() const { return mGameCameraLength; }
     bool playerCamAngle() const { return PlayerCamAngle; }
-    void SetPlayerCamAngle(bool behind) { PlayerCamAngle = behind; }
     bool playerCamAngleTrg() const { return PlayerCamAngleTrg; }
     void SetPlayerCamAngleTrg(bool trigger) { PlayerCamAngleTrg = trigger; }
     // 30 on first touching a rotating gimmick and 29 while that lasts; the puzzle's camera counts it down.
@@ -201,11 +198,9 @@ public:
     Vec3 NPCTargetPos() const { return mNPCTargetPos; }
     void SetNPCTargetPos(Vec3 position) { mNPCTargetPos = position; }
     Vec3 DushStartPos() const { return mDushStartPos; }
-    void SetDushStartPos(Vec3 position) { mDushStartPos = position; }
     bool FlagCatchSuccess() const { return mFlagCatchSuccess; }
     void SetFlagCatchSuccess(bool caught) { mFlagCatchSuccess = caught; }
     bool FindMovePoint() const { return mFindMovePoint; }
-    void SetFindMovePoint(bool found) { mFindMovePoint = found; }
     bool RunningCatchFailedWait() const { return mRunningCatchFailedWait; }
     int FlagCatchRank() const { return mFlagCatchRank; }
     Handle<Component> flagManager;  // Set by the race.

@@ -44,7 +44,6 @@ public:
 
     GameDemoCamera* DemoCamera() const;
     bool autoSaveFlg() const { return AutoSaveFlg; }
-    void SetAutoSaveFlg(bool requested) { AutoSaveFlg = requested; }
     void RaiseAutoSaveFlg() override { AutoSaveFlg = true; }
     bool hintFlg() const { return HintFlg; }
     bool warpFlg() const { return WarpFlg; }
@@ -52,7 +51,6 @@ public:
     bool IsUsable() const override { return GuiOffFlg && !HintFlg && !WarpFlg; }
     float AccelePercentag() const override { return accelePercentag; }
     bool AscendFlg() const { return ascendFlg; }
-    void SetAscendFlg(bool ascend) { ascendFlg = ascend; }
     void SetAcceleRight(float drive) { acceleRight = drive; }
 
     // hud/hud_drive.cpp: the pad runs and turns the character.

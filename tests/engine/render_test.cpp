@@ -40,8 +40,6 @@ TEST_F(RenderTest, CamerasConvertBetweenScreenAndWorld) {
         const Camera& camera = At(c.camera).Need<Camera>();
         EXPECT_THAT(camera.WorldToScreen(c.world), IsNear(c.screen));
         EXPECT_THAT(camera.ScreenToWorld(c.screen), IsNear(c.world));
-        const Ray ray = camera.RayThrough(c.screen);
-        EXPECT_THAT(ray.At(glm::distance(ray.origin, c.world)), IsNear(c.world));
     }
 }
 

@@ -108,19 +108,13 @@ TEST_F(WorldPainterTest, ARendererDressesTheModelBesideIt) {
     EXPECT_EQ(Seen(box), kBlue);
 }
 
-TEST_F(WorldPainterTest, TheOverlayShowsViewsOfTheWorldUprightAndNeedsNoCamera) {
+TEST_F(WorldPainterTest, AViewOfTheWorldIsPaintedUprightAndNeedsNoCamera) {
     LoadObjects(
         "- {name: roof, position: [0, 3, 4], Model: {parts: [{shape: Box, size: [6, 6, 1], color: FF0000, "
         "material: Unlit}]}}");
-    RenderSystem& system = GetWorld().GetSystem<RenderSystem>();
-    const TexturePtr view =
-        system.TextureOfView({.lens = {.backdrop = Backdrop::Color, .background = {0, 0, 1}}}, 32, 32);
-    system.overlay = [=](std::vector<Quad>& quads) { quads.push_back(Quad::Covering({0, 0, 40, 40}, view.get())); };
-
-    const Image picture = Picture();
-    EXPECT_EQ(picture.At(20, 55), kRed);
-    EXPECT_EQ(picture.At(20, 85), kBlue);
-    EXPECT_EQ(picture.At(20, 20), kBlack);
+    const Image picture = mPainter->PaintView({.lens = {.backdrop = Backdrop::Color, .background = {0, 0, 1}}}, 32, 32);
+    EXPECT_EQ(picture.At(16, 4), kRed);
+    EXPECT_EQ(picture.At(16, 28), kBlue);
 }
 
 TEST_F(WorldPainterTest, EveryShaderCompilesInEverySetting) {

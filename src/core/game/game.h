@@ -80,7 +80,6 @@ public:
     int IsUseCharaType() const { return saveData.playerData.IsUseCharaType; }
     void SetIsUseCharaType(int type) { saveData.playerData.IsUseCharaType = type; }
     int IsUseTexType() const { return saveData.playerData.IsUseTexType; }
-    void SetIsUseTexType(int type) { saveData.playerData.IsUseTexType = type; }
     PowerUpGrid& IsPowerUpCharacter() { return saveData.playerData.IsPowerUpCharacter; }
 
     SaveData::StageRecords& StageInfoDataStandard() { return saveData.standardStageInfoData; }

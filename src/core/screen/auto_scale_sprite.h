@@ -10,7 +10,6 @@ public:
     // The factors it was scaled by; zero until then.
     Vec2 Scale() const { return mScale; }
     bool IsScaling() const { return mIsScaling; }
-    void SetIsScaling(bool scaled) { mIsScaling = scaled; }
 
 protected:
     void MarkScaled(Vec2 scale) {

@@ -35,8 +35,7 @@ void Animator::Describe(TypeInfo<Animator>& type) {
         .Field("parameters", &Animator::parameters)
         .Field("states", &Animator::states)
         .Field("anyState", &Animator::anyState)
-        .Field("speed", &Animator::mSpeed)
-        .Method("PlayState", &Animator::Play);
+        .Field("speed", &Animator::mSpeed);
 }
 
 Playback& Animator::GetPlayback() const {

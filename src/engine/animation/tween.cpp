@@ -87,10 +87,6 @@ void Tweens::StopAll() {
     for (Tween& tween : mTweens) tween.object = {};
 }
 
-bool Tweens::IsTweening(SceneObject& object) const {
-    return std::ranges::any_of(mTweens, [&](const Tween& tween) { return tween.object.Get() == &object; });
-}
-
 void Tweens::Animate() {
     // Those that callbacks start now take their first step in the next frame.
     for (std::size_t i = 0, count = mTweens.size(); i < count; ++i) Advance(i);

@@ -51,7 +51,6 @@ public:
     void Resume(SceneObject& object);
     void Stop(SceneObject& object);
     void StopAll();
-    bool IsTweening(SceneObject& object) const;
 
     void Animate() override;
 

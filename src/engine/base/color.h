@@ -11,7 +11,6 @@ struct Color {
     static constexpr Color FromHex(unsigned rgb, float alpha = 1) {
         return {float(rgb >> 16 & 255) / 255, float(rgb >> 8 & 255) / 255, float(rgb & 255) / 255, alpha};
     }
-    constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     constexpr Vec3 Rgb() const { return {r, g, b}; }
     constexpr Vec4 Rgba() const { return {r, g, b, a}; }
     bool operator==(const Color&) const = default;

@@ -23,7 +23,6 @@ struct DeviceProfile {
     std::string privateDataDirectory;
     bool isOnline = true;
     bool isEditor = false;
-    bool isDebugBuild = false;
     // Empty where the machine lacks the thing.
     std::function<void(int milliseconds)> vibrate;
     std::function<void(const std::string& url)> openUrl;
@@ -36,14 +35,12 @@ public:
 
     // In pixels. It is chosen at start and never changes.
     Vec2 ScreenSize() const { return {mProfile.screenWidth, mProfile.screenHeight}; }
-    Language SystemLanguage() const { return mProfile.language; }
     bool IsJapanese() const { return mProfile.language == Language::Japanese; }
     Platform GetPlatform() const { return mProfile.platform; }
     bool IsPhone() const { return mProfile.platform != Platform::Desktop; }
     const std::string& PrivateDataDirectory() const { return mProfile.privateDataDirectory; }
     bool IsOnline() const { return mProfile.isOnline; }
     bool IsEditor() const { return mProfile.isEditor; }
-    bool IsDebugBuild() const { return mProfile.isDebugBuild; }
 
     bool HasVibrator() const { return bool(mProfile.vibrate); }
     void Vibrate(int milliseconds) const;

@@ -9,8 +9,6 @@ namespace tide {
 
 void GuiCanvas::Describe(TypeInfo<GuiCanvas>& type) { type.Field("camera", &GuiCanvas::camera); }
 
-Camera* GuiCanvas::GetCamera() const { return camera.Get(); }
-
 void GuiCanvas::SetCamera(Camera* value) { camera = value; }
 
 bool GuiCanvas::IsInView() const { return !camera || camera->IsRunning(); }

@@ -15,7 +15,6 @@ class GuiCanvas : public Component {
 public:
     static void Describe(TypeInfo<GuiCanvas>& type);
 
-    Camera* GetCamera() const;
     void SetCamera(Camera* value);
     bool IsInView() const;
 

@@ -19,7 +19,6 @@ public:
     // A kinematic body stays where code puts it, and others bump into it.
     bool IsKinematic() const { return kinematic; }
     void SetKinematic(bool isKinematic);
-    bool HasGravity() const { return gravity; }
     void SetGravity(bool hasGravity);
 
     Vec3 Velocity() const;

@@ -53,11 +53,6 @@ Vec3 Camera::ScreenToWorld(Vec3 point) const {
     return ViewportToWorld((point - Vec3(pixels.x, pixels.y, 0)) / Vec3(pixels.width, pixels.height, 1));
 }
 
-Ray Camera::RayThrough(Vec2 screenPoint) const {
-    const Vec3 origin = ScreenToWorld({screenPoint, nearClip});
-    return {origin, Normalized(ScreenToWorld({screenPoint, farClip}) - origin)};
-}
-
 void Camera::OnEnable() { GetSystem<RenderSystem>().mCameras.push_back(this); }
 void Camera::OnDisable() { std::erase(GetSystem<RenderSystem>().mCameras, this); }
 

@@ -21,8 +21,6 @@ public:
     Vec3 ViewportToWorld(Vec3 point) const;
     Vec3 WorldToScreen(Vec3 point) const;
     Vec3 ScreenToWorld(Vec3 point) const;
-    // It starts on the near plane.
-    Ray RayThrough(Vec2 screenPoint) const;
 
     void OnEnable() override;
     void OnDisable() override;

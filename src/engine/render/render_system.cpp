@@ -1,6 +1,6 @@
 #include "engine/render/render_system.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "engine/base/assets.h"
 #include "engine/base/log.h"
@@ -47,21 +47,10 @@ TexturePtr RenderSystem::LoadTexture(std::string_view path, Sampling sampling) {
     return texture;
 }
 
-TexturePtr RenderSystem::TextureOfView(const View& view, int width, int height) {
-    return Texture::FromRecipe("view", [=, this] { return mPaintView ? mPaintView(view, width, height) : Image(); });
-}
-
 std::span<Camera* const> RenderSystem::Cameras() {
     const auto depthOf = [](const Camera* camera) { return camera->depth; };
     if (!std::ranges::is_sorted(mCameras, {}, depthOf)) std::ranges::stable_sort(mCameras, {}, depthOf);
     return mCameras;
-}
-
-Camera* RenderSystem::MainCamera() {
-    for (Camera* camera : Cameras() | std::views::reverse) {
-        if (!camera->orthographic && camera->layers.Has(Layer::Default)) return camera;
-    }
-    return nullptr;
 }
 
 void RenderSystem::OnSceneUnloaded() {

@@ -35,13 +35,9 @@ public:
     // Null if there is none, which LoadTexture logs and FindTexture does not.
     TexturePtr FindTexture(std::string_view path, Sampling sampling = {});
     TexturePtr LoadTexture(std::string_view path, Sampling sampling = {});
-    // For quads: a picture of the running scene as it is when the texture is first drawn.
-    TexturePtr TextureOfView(const View& view, int width, int height);
 
     // The running cameras, in the order in which they are drawn.
     std::span<Camera* const> Cameras();
-    // The last of them that shows the world in perspective, or null.
-    Camera* MainCamera();
     // The running renderers, in the order in which they appeared.
     std::span<Renderer* const> Renderers() const { return mRenderers; }
 
@@ -59,14 +55,12 @@ public:
 private:
     friend class Camera;
     friend class Renderer;
-    friend class WorldPainter;
 
     Assets& mAssets;
     std::array<StringMap<TexturePtr>, 4> mTextures;  // For each way of sampling.
     std::vector<Camera*> mCameras;
     std::vector<Renderer*> mRenderers;
     int mSceneNumber = 0;
-    std::function<Image(const View&, int width, int height)> mPaintView;
 };
 
 }  // namespace tide

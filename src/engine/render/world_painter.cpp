@@ -99,12 +99,9 @@ WorldPainter::WorldPainter(World& world) : mParts(std::make_unique<Parts>(world)
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
-    mParts->system.mPaintView = [this](const View& view, int width, int height) {
-        return PaintView(view, width, height);
-    };
 }
 
-WorldPainter::~WorldPainter() { mParts->system.mPaintView = {}; }
+WorldPainter::~WorldPainter() = default;
 
 bool WorldPainter::IsSoftware() {
     const std::string_view renderer = GlText(GL_RENDERER);

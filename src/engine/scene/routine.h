@@ -9,12 +9,10 @@ namespace tide {
 // What a routine awaits. Every wait lasts at least until the next frame.
 struct Wait {
     float seconds = 0;
-    bool unscaled = false;
 };
 inline Wait NextFrame() { return {}; }
 // Game time: it stands still while the time scale is 0.
 inline Wait Seconds(float seconds) { return {seconds}; }
-inline Wait UnscaledSeconds(float seconds) { return {seconds, true}; }
 
 // A component's method that runs over several frames. It does nothing until it is handed to StartRoutine.
 // Take arguments by value: a reference would dangle after the first wait.

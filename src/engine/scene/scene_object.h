@@ -26,7 +26,6 @@ public:
     const std::string& Tag() const { return mTag; }
     void SetTag(std::string tag) { mTag = std::move(tag); }
     Layer GetLayer() const { return mLayer; }
-    void SetLayer(Layer layer) { mLayer = layer; }
     // Scenery that never moves or hides, which the renderer may merge.
     bool IsStatic() const { return mStatic; }
 

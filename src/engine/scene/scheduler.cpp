@@ -26,18 +26,17 @@ void Scheduler::Finish(Tasks& tasks, const Component& owner, std::optional<std::
 
 void Scheduler::Delay(Task& task, Wait wait) const {
     task.sinceFrame = mWorld.Frame();
-    task.unscaled = wait.unscaled;
-    task.dueTime = (wait.unscaled ? mWorld.UnscaledTime() : mWorld.Time()) + wait.seconds - kTimeTolerance;
+    task.dueTime = mWorld.Time() + wait.seconds - kTimeTolerance;
 }
 
 template <class Action>
 void Scheduler::RunDue(Tasks& tasks, Action action) {
-    const double time = mWorld.Time(), unscaledTime = mWorld.UnscaledTime();
+    const double time = mWorld.Time();
     for (std::size_t i = 0; i < tasks.size(); ++i) {
         Task& task = *tasks[i];
         if (!task.Owner()) task.finished = true;
         if (task.finished || task.sinceFrame == mWorld.Frame()) continue;
-        if (task.dueTime <= (task.unscaled ? unscaledTime : time)) action(task);
+        if (task.dueTime <= time) action(task);
     }
     std::erase_if(tasks, [](const auto& task) { return task->finished; });
 }

@@ -33,7 +33,6 @@ private:
         std::string name;
         std::int64_t sinceFrame = 0;
         double dueTime = 0;
-        bool unscaled = false;
         bool finished = false;
         std::optional<Routine> routine;
 

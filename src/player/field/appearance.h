@@ -26,7 +26,6 @@ public:
     static void Describe(TypeInfo<RenderSort>& type);
 
     int OrderInLayer() const { return m_OrderInLayer; }
-    void SetOrderInLayer(int order) { m_OrderInLayer = order; }
 
     void OnCreate() override;
 
