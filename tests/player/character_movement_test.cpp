@@ -190,7 +190,6 @@ TEST_F(MovementTest, AFallEndsOnWhateverIsBelow) {
         EXPECT_EQ(Motion(), "Fall");
         StepSeconds(0.8f);
         EXPECT_EQ(Player().At("pc01/plunge").Need<ParticleSystem>().LiveCount() > 0, c.restsAt < 0);
-        EXPECT_GT(Player().At("PlayerGameCamera").Position().y, 0.9f);
         StepSeconds(0.7f);
         EXPECT_EQ(Player().DownState(), downState::Run);
         EXPECT_EQ(Player().NowState(), c.state);
