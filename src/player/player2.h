@@ -306,7 +306,7 @@ private:
     void ProbeStoneUnderFoot();
     void LockStone(SceneObject& stone);
     void ReleaseStone();
-    void TryPush(SceneObject& stone);
+    void TryPush(SceneObject& stone, Vec3 normal);
     void StoneMoveSetting(SceneObject& obj);
     void SettleStones();
     void UpdatePush();

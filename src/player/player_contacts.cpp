@@ -32,7 +32,7 @@ void Player2::OnContactBegin(const Contact& contact) {
 
 void Player2::OnContactStay(const Contact& contact) {
     SceneObject& other = TaggedPartOf(contact.other);
-    if (other.Tag() == kStoneTag || other.Tag() == "PushGimic") TryPush(other);
+    if (other.Tag() == kStoneTag || other.Tag() == "PushGimic") TryPush(other, contact.normal);
     if (other.Tag() == "RotateGimic")
         PlayerCamGimic = PlayerCamGimic == 0 ? kNewGimmickContact : kNewGimmickContact - 1;
 }

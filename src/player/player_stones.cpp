@@ -14,6 +14,7 @@ constexpr float kFootRayLift = 0.1f, kUnderFoot = 0.2f;
 // What it takes to push: the stone's origin near the feet, dry ground, and a firm hand on the pad.
 constexpr float kLowestStone = -0.2f, kHighestStone = 0.8f;
 constexpr float kLeastRunRate = 0.1f, kLeastDeflection = 0.7f;
+constexpr float kLeastFacing = 0.5f;  // A cosine.
 
 constexpr int kPushing = 30;
 constexpr float kLeanInTime = 0.3f, kLetGoTime = 0.2f;
@@ -59,11 +60,14 @@ void Player2::ReleaseStone() {
     if (mFixPosObjectAdd) joint->Remove();
 }
 
-void Player2::TryPush(SceneObject& stone) {
+void Player2::TryPush(SceneObject& stone, Vec3 normal) {
     const float height = Owner().LocalPosition().y, rise = stone.Position().y - height;
     const float deflection = Hud() ? Hud()->AccelePercentag() : mTouchSpeed;
     if (rise <= kLowestStone || rise >= kHighestStone || height <= kDryHeight) return;
     if (runSpeed <= kLeastRunRate || deflection <= kLeastDeflection) return;
+    // A neighbour that the shoulder brushes must not take the push from the stone ahead, which would then be fixed.
+    const bool isAhead = glm::dot(-normal, Heading(GetPlayerAngle())) > kLeastFacing;
+    if (mPushState == pushState::Push && StoneGameObj.Get() != &stone && !isAhead) return;
 
     StoneMoveSetting(stone);
     if (mPushState != pushState::Push) mPushStartTimer = 0;

@@ -49,6 +49,16 @@ TEST_F(StonesTest, AStoneIsPushedAcrossOthersAndOffTheEnd) {
     EXPECT_LT(glm::distance(At("upper").Position(), Vec3(0, 0, 3.45f)), 0.1f);
 }
 
+TEST_F(StonesTest, AStoneThatIsOnlyBrushedDoesNotStopThePush) {
+    Start(kFloor +
+              "- {prefab: Course/Stone, position: [0.865, 0, -0.15]}\n"
+              "- {prefab: Course/Stone, name: ahead, position: [-0.285, 0, 1]}\n"
+              "- {prefab: Course/Stone, position: [0.8625, 0, 1]}",
+          {0, 0, 0});
+    Drive(1, 8);
+    EXPECT_GT(At("ahead").Position().z, 2);
+}
+
 TEST_F(StonesTest, AFallingStoneComesDownBeforeItIsFixed) {
     Start(kFloor +
               "- {prefab: Course/Slab, position: [0, 6, 0], with: {size: [8, 1, 3]}}\n"
