@@ -1,7 +1,6 @@
 #include "player/components.h"
 
 #include "engine/scene/component_registry.h"
-#include "player/camera_framing.h"
 #include "player/character_model_manager.h"
 #include "player/field/appearance.h"
 #include "player/field/fish_anim_controller.h"
@@ -20,7 +19,7 @@
 namespace tide {
 
 void RegisterPlayerComponents(ComponentRegistry& registry) {
-    registry.Add<Player2, CharacterModelManager, CameraFraming, PlungeSplash, SideFraming, TrailingTurn>();
+    registry.Add<Player2, CharacterModelManager, PlungeSplash, SideFraming, TrailingTurn>();
     registry.Add<FigureMotion, FigureSkin, HairSway>();
 
     registry.Add<SimpleEffect, destroyEffectParent, DestroyEffectTimer, DestroyObject, RollBall>();

@@ -420,7 +420,6 @@ private:
     float mSwimVal = 0;
     float mUnderWaterYpos = 0.4f;  // The sea bed's height, eased.
     diveState mDiveState = diveState::Swim;
-    bool mCameUp = false;  // Back from an underwater scene.
 
     // The ground.
     float mHitYpos = 0.4f;                 // The highest ground round the hip.

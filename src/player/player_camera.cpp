@@ -1,7 +1,6 @@
 #include "core/game/game.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
-#include "player/camera_framing.h"
 #include "player/character_model_manager.h"
 #include "player/player2.h"
 
@@ -48,20 +47,14 @@ void Player2::DemoAnimCamera::Describe(TypeInfo<DemoAnimCamera>& type) {
 
 void Player2::CameraUpdate() {
     if (mResultCameraFlg) return UpdateResultCamera();
-    const bool started = mNowState >= PlayerState::Dush;
-    const bool underWater = started && Game::Need().DiveMode == Game::diveModeState::UnderWater;
-    CameraFraming* framing = (underWater ? mGameCameraUnderWater : mGameCamera)->Get<CameraFraming>();
-    if (framing) framing->Undo();
-
     const Vec3 base = CameraBase();
-    if (!started) {
+    if (mNowState < PlayerState::Dush) {
         PlaceStartCamera(base);
-    } else if (underWater) {
+    } else if (Game::Need().DiveMode == Game::diveModeState::UnderWater) {
         PlaceUnderWaterCamera(base);
     } else {
         PlaceFollowCamera(base);
     }
-    if (framing) framing->Apply(Owner().ToWorld(base));
     if (mFlagCatchType != -1) PlaceFlagCatchCamera();
 }
 
@@ -116,11 +109,9 @@ float Player2::ClearanceFromCamera(float turn, float along, float up, Vec3 direc
     const Vec3 heading = Heading(Owner().Euler().y + CameraRotateHosei + turn);
     const Vec3 body = Owner().Position() + kUp * (up * mGameCameraLength.y);
     const Vec3 reach = heading * (along * mGameCameraLength.z);
-    Physics& physics = GetSystem<Physics>();
-    const std::optional<RayHit> hit = physics.CastRay({body + reach, direction}, Layer::Ground, kRayLength);
-    // A ray that starts beyond a wall meets its far side, and would swing the camera further behind it.
-    if (!hit || physics.CastRay({body, Normalized(reach)}, Layer::Ground, glm::length(reach))) return kNothingHit;
-    return hit->distance;
+    const std::optional<RayHit> hit =
+        GetSystem<Physics>().CastRay({body + reach, direction}, Layer::Ground, kRayLength);
+    return hit ? hit->distance : kNothingHit;
 }
 
 void Player2::UpdateCameraDistance(Vec3 backward) {

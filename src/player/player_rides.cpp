@@ -26,8 +26,6 @@ void Player2::Gimic100_Update() {
 
 void Player2::Gimic100_Set(SceneObject& obj, float time) {
     if (!mDelayedFalls.Add(obj, time) || mObjectName != "ride03000") return;
-    // The probe also finds a tile that has fallen, from the brink of its hole.
-    if (!obj.At("before").IsActive()) return;
     Game& game = Game::Need();
     const int trodden = game.ItemGimicGet(kTileGimic, 0) + 1;
     game.ItemGimicSet(kTileGimic, 0, trodden);

@@ -42,7 +42,6 @@ void Player2::ReturnToSurface() {
     mAnimator->Play("TreadWaterWait");
     EnterWater(swimState::ToStandingSwim);
     mBody->SetGravity(false);
-    mCameUp = true;
 }
 
 void Player2::ShowTankIfSelected() {
@@ -146,13 +145,8 @@ void Player2::UpdateDive() {
     const float factor = mPushTimer >= 1 ? kUnderWaterPushFactor : catching ? 0 : WaterFactor();
     Drive(mBackWalk ? Backwards(kUnderWaterBackwardRate) : Forwards(kUnderWaterForwardRate * factor));
 
-    // The dive mode stays ToLand until the stage has started; meanwhile the character must not hang over the sea.
-    if (mCameUp) {
-        HoldAtSurface();
-    } else {
-        mUnderWaterYpos = MoveTowards(mUnderWaterYpos, mHitYpos, kSeaBedEasing * GetWorld().TimeScale());
-        mBody->HoldHeight(mUnderWaterYpos + kAboveSeaBed);
-    }
+    mUnderWaterYpos = MoveTowards(mUnderWaterYpos, mHitYpos, kSeaBedEasing * GetWorld().TimeScale());
+    mBody->HoldHeight(mUnderWaterYpos + kAboveSeaBed);
     SwimStart_UnderWater();
 }
 

@@ -24,8 +24,6 @@ protected:
         ASSERT_TRUE(Play("press Open"));
         for (int page = 0; page < 4; ++page) ASSERT_TRUE(Play("press NextMainTutorial"));
         ASSERT_TRUE(Play(R"(press CloseHelp
-                            press OpenSettings
-                            press CloseSettings
                             press PushLeaderboard
                             press CloseBoard
                             press PushAchievement

@@ -1,5 +1,3 @@
-#include "engine/physics/physics.h"
-#include "engine/render/camera.h"
 #include "player/character_course.h"
 
 namespace tide {
@@ -8,16 +6,6 @@ namespace {
 class CharacterCameraTest : public CharacterCourse {
 protected:
     SceneObject& Follow() { return Player().At("PlayerGameCamera"); }
-
-    // From the knees to the head, with nothing in between.
-    bool SeesCharacter() {
-        for (const float height : {0.5f, 1.55f}) {
-            const Vec3 seen = Follow().Need<Camera>().WorldToViewport(Feet() + kUp * height);
-            if (seen.z < 0.5f || !Rect{0, 0, 1, 1}.Contains(Vec2(seen))) return false;
-        }
-        const Vec3 head = Feet() + kUp * 1.5f, way = Follow().Position() - head;
-        return !GetWorld().GetSystem<Physics>().CastRay({head, Normalized(way)}, Layer::Ground, glm::length(way));
-    }
 };
 
 TEST_F(CharacterCameraTest, KeepsTheStartHeadingAndThenFollowsBehind) {
@@ -33,22 +21,6 @@ TEST_F(CharacterCameraTest, KeepsTheStartHeadingAndThenFollowsBehind) {
     EXPECT_NEAR(Follow().Euler().x, 20, 0.1f);
 }
 
-TEST_F(CharacterCameraTest, KeepsTheCharacterInViewInACornerUnderARoof) {
-    const std::string corner = kFloor + R"(
-- {prefab: Course/Slab, with: {size: [1, 8, 40]}, position: [0.85, 8, 0]}
-- {prefab: Course/Slab, with: {size: [40, 8, 1]}, position: [0, 8, -0.85]}
-)";
-    for (const std::string& scenery : {corner, corner + "- {prefab: Course/Slab, position: [0, 3.6, 0]}"}) {
-        Start(scenery);
-        StepSeconds(0.5f);
-        for (int frame = 0; frame < 400; ++frame) {
-            Registry().AddAngle(0, 125 * kFixedStep);
-            Step();
-            ASSERT_TRUE(SeesCharacter()) << "facing " << Player().GetPlayerAngle();
-        }
-    }
-}
-
 TEST_F(CharacterCameraTest, SwingsAwayFromAWallExceptAtARotatingGimmick) {
     Start(kFloor +
           "- {prefab: Course/Slab, with: {size: [1, 8, 40]}, position: [1, 8, 0]}\n"
@@ -62,17 +34,6 @@ TEST_F(CharacterCameraTest, SwingsAwayFromAWallExceptAtARotatingGimmick) {
     StepSeconds(2);
     EXPECT_EQ(Player().playerCamGimic(), 29);
     EXPECT_NEAR(AngleBetween(0, Follow().LocalEuler().y), 0, 0.1f);
-}
-
-TEST_F(CharacterCameraTest, IsNotCaughtBehindAThinWall) {
-    Start(kFloor + "- {prefab: Course/Slab, with: {size: [8, 3, 0.5]}, position: [0, 3, -0.8]}");
-    for (int frame = 0; frame < 45; ++frame) {
-        Registry().AddAngle(0, -2);
-        Step();
-    }
-    StepSeconds(2);
-    EXPECT_GT(Follow().Position().z, -0.5f);
-    EXPECT_GT(Follow().Position().x, 2);
 }
 
 TEST_F(CharacterCameraTest, TheResultCameraPlaysItsMovesAndStops) {

@@ -108,8 +108,10 @@ TEST_F(MovementTest, DivesAndComesBackUpWhereItWentDown) {
     GetGame().RetrunPos = {2, -0.15f, 30};
     GetGame().RetrunVec = 140;
     Enter();
+    Step(2);
+    GetGame().DiveMode = Game::diveModeState::Land;  // As the stage's start does, in its second frame.
     StepSeconds(1);
-    EXPECT_LT(glm::distance(Feet(), GetGame().RetrunPos), 0.01f) << "afloat while the stage starts";
+    EXPECT_LT(glm::distance(Feet(), GetGame().RetrunPos), 0.01f) << "afloat";
     EXPECT_FLOAT_EQ(Player().GetPlayerAngle(), 140);
     EXPECT_TRUE(Player().SwimTreadWater());
 }
@@ -188,7 +190,6 @@ TEST_F(MovementTest, AFallEndsOnWhateverIsBelow) {
         EXPECT_EQ(Motion(), "Fall");
         StepSeconds(0.8f);
         EXPECT_EQ(Player().At("pc01/plunge").Need<ParticleSystem>().LiveCount() > 0, c.restsAt < 0);
-        EXPECT_GT(Player().At("PlayerGameCamera").Position().y, 0.9f);
         StepSeconds(0.7f);
         EXPECT_EQ(Player().DownState(), downState::Run);
         EXPECT_EQ(Player().NowState(), c.state);

@@ -230,10 +230,6 @@ TEST_F(StonesTest, TheLastHighTileOpensTheDoor) {
     Put({2, 5, 0});
     EXPECT_EQ(GetGame().ItemGimicGet(2, 0), 47) << "a tile counts once";
     EXPECT_TRUE(door.IsInState("Map03_GimicDoor"));
-    Put({8, 0, 0});
-    Step(4 * 60);
-    Put({2, 5, 0});
-    EXPECT_EQ(GetGame().ItemGimicGet(2, 0), 47) << "and not again from above, once it has fallen";
 }
 
 }  // namespace

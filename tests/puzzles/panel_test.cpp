@@ -50,6 +50,19 @@ TEST_F(PanelTest, AWrongOrBrokenOffTryDoesNotSpoilTheNext) {
     }
 }
 
+// The panel lingers for a moment after the statue opens, and a press then is no wrong code.
+TEST_F(PanelTest, APressAsTheStatueOpensIsNotTakenForAWrongCode) {
+    Start("Standard02");
+    StandAtPanel("checkg200");
+    Press({0, 1, 0, 1, 1, 0});
+    ASSERT_TRUE(Hud().warpFlg());
+    for (const int button : {0, 1}) {
+        Press({button});
+        Step();
+        EXPECT_EQ(TakeTalk(), "") << button;
+    }
+}
+
 TEST_F(PanelTest, APanelLingersAfterAPressAndThenMakesWay) {
     Start("Standard05");
     const SceneObject& panel = At("/BeachGameGUI/Main/Button_5yoko");

@@ -59,6 +59,15 @@ TEST_F(DiveTest, ADiveUnderWayDoesNotOvertakeTheTitle) {
     EXPECT_EQ(GetWorld().SceneName(), "BeachTitle");
 }
 
+// A sea bed that a course page opened has no shore above it, and surfacing there would load nothing.
+TEST_F(DiveTest, SurfacingWithoutAShoreAboveGoesToTheTitle) {
+    Dive("Standard14", 4, kNoItem);
+    ASSERT_TRUE(Play("press Ascend\npress ZeroTank"));
+    ASSERT_TRUE(AwaitSceneSwitch());
+    EXPECT_EQ(GetWorld().SceneName(), "BeachTitle");
+    EXPECT_EQ(TheGame().DiveMode, DiveMode::Land);
+}
+
 TEST_F(DiveTest, TheHarbourHasItsOwnSeaBed) {
     for (const auto& [distance, scene] : {std::pair(19.9f, 17), std::pair(20.1f, 16)}) {
         TheGame().DiveMode = DiveMode::Land;

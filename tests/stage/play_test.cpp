@@ -1,4 +1,5 @@
 #include "engine/gui/button.h"
+#include "engine/gui/gui.h"
 #include "stage/beach_game_base.h"
 #include "stage/hud/inventory.h"
 #include "stage/stage_test.h"
@@ -133,6 +134,27 @@ TEST_F(StageTest, APickUpWithFullHandsStaysInTheWorld) {
     EXPECT_EQ(TextOf("Talk00/Canvas/Text"), "talk_full");
     EXPECT_TRUE(At("/BeachMap00/map_00/Gimic06/cracked_rock01/checkd003").IsActive());
     EXPECT_EQ(TheGame().ItemGimicGet(20, 2), 0);
+}
+
+// Resuming behind the item window would set the stage going under it, and after the exit the pause window's retry
+// would replay the area just left under the next area's number. The windows' dim keeps fingers off the pause button.
+TEST_F(StageTest, ThePauseButtonIsOutOfReachBehindTheItemWindowAndAfterTheExit) {
+    const auto canPause = [this] {
+        return std::ranges::any_of(GetWorld().GetSystem<Gui>().PressableButtons(),
+                                   [](const Button* button) { return button->handler == "OpenPauseGUI"; });
+    };
+    Enter("Standard00");
+    Hud().CheckItemSet(2);
+    ASSERT_TRUE(Play("press UseItemGUI00"));
+    ASSERT_TRUE(IsShown("Main/WindowItem"));
+    EXPECT_FALSE(canPause());
+    ASSERT_TRUE(Play("press CloseItemGUI\nstep 1"));
+    EXPECT_TRUE(canPause());
+
+    Character().SetCheckState(Check::End);
+    Step();
+    ASSERT_TRUE(IsShown("NextArea"));
+    EXPECT_FALSE(canPause());
 }
 
 TEST_F(StageTest, AChangeIsOnDiskByTheEndOfTheFrame) {

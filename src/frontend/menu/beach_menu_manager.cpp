@@ -31,7 +31,7 @@ void BeachMenuManager::Describe(TypeInfo<BeachMenuManager>& type) {
     type.Field("canvasObject", &T::canvasObject).Field("charManager", &T::charManager);
     type.Field("mainMenuGUI", &T::mainMenuGUI).Field("typeSelectGUI", &T::typeSelectGUI);
     type.Field("cupSelectGUI", &T::cupSelectGUI).Field("charSelectGUI", &T::charSelectGUI);
-    type.Field("helpGUI", &T::helpGUI).Field("settingsGUI", &T::settingsGUI);
+    type.Field("helpGUI", &T::helpGUI);
     type.Field("rewardWindow", &T::rewardWindow).Field("MainTutorialGUI", &T::MainTutorialGUI);
     type.Field("rotationSelector", &T::rotationSelector).Field("courseSelectSub", &T::courseSelectSub);
 
@@ -41,7 +41,6 @@ void BeachMenuManager::Describe(TypeInfo<BeachMenuManager>& type) {
     type.Method("CloseCupMessenger", &T::CloseCupMessenger).Method("CloseCupSelect", &T::CloseCupSelect);
     type.Method("OpenCharSelect", &T::OpenCharSelect).Method("CloseCharSelect", &T::CloseCharSelect);
     type.Method("OpenHelp", &T::OpenHelp).Method("CloseHelp", &T::CloseHelp);
-    type.Method("OpenSettings", &T::OpenSettings).Method("CloseSettings", &T::CloseSettings);
     type.Method("PushLeaderboard", &T::PushLeaderboard).Method("PushAchievement", &T::PushAchievement);
     type.Method("TouchTestStage", &T::TouchTestStage).Method("TouchBackToTitle", &T::TouchBackToTitle);
     type.Method("OpenReward", &T::OpenReward).Method("DecideReward", &T::DecideReward);
@@ -151,13 +150,6 @@ void BeachMenuManager::CloseHelp() {
     SetFigureCameraActive(true);
     helpGUI->Hide();
     mainMenuGUI->Show();
-}
-
-void BeachMenuManager::OpenSettings() { settingsGUI->Show(); }
-
-void BeachMenuManager::CloseSettings() {
-    settingsGUI->Hide();
-    Game::Need().Save();  // The sliders do not.
 }
 
 void BeachMenuManager::PushLeaderboard() {

@@ -30,8 +30,6 @@ public:
     void CloseCharSelect();
     void OpenHelp();
     void CloseHelp();
-    void OpenSettings();
-    void CloseSettings();
     void PushLeaderboard();
     void PushAchievement();
     void TouchTestStage();
@@ -54,7 +52,7 @@ private:
 
     Handle<SceneObject> canvasObject;  // Holds "Chara_Text".
     Handle<SceneObject> charManager;
-    Handle<SceneObject> mainMenuGUI, typeSelectGUI, cupSelectGUI, charSelectGUI, helpGUI, settingsGUI;
+    Handle<SceneObject> mainMenuGUI, typeSelectGUI, cupSelectGUI, charSelectGUI, helpGUI;
     Handle<SceneObject> rewardWindow, MainTutorialGUI;
     Handle<RotationSelector> rotationSelector;
     Handle<CourseSelectSub> courseSelectSub;

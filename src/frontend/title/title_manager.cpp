@@ -27,7 +27,8 @@ void TitleManager::Describe(TypeInfo<TitleManager>& type) {
 
 void TitleManager::OnStart() {
     PlayShoreMusic();
-    if (Fade::Need().IsCovering()) Fade::Need().FadeIn(kFadeInTime);  // At launch nothing covers the screen.
+    // The game launches into the title, and any way back to it is a second scene switch or later.
+    if (!Game::Need().NextSceneNameOld.empty()) Fade::Need().FadeIn(kFadeInTime);
 
     const bool hasPlayed = Game::Need().IsFirstStartUp();
     PrivacyPolicyGUI->SetActive(!hasPlayed);

@@ -31,9 +31,6 @@ void ResetRace(Game& game) {
 }  // namespace
 
 void BeachGameGUIManager::OpenPauseGUI() {
-    // Closing the pause window would set time going behind the item window; and at an exit the stage number is
-    // already the next area's, so the scene must not be reloaded.
-    if (TouchItemWindowFlg || IsLeaving()) return;
     pauseGUI->Show();
     SetMainGUIActive(false);
     At(HudPath::kPad).Hide();
