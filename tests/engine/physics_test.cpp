@@ -152,12 +152,6 @@ TEST_F(PhysicsTest, CapsuleQueriesSeeOnlySolids) {
 - {name: zone, position: [0, 1, 2], BoxCollider: {trigger: true}}
 - {name: wall, position: [0, 1, 5], BoxCollider: {size: [4, 2, 1]}}
 )");
-    const Capsule standing{.foot = {0, 0.05f, 0}};
-    const std::optional<RayHit> hit = GetPhysics().Sweep(standing, {0, 0, 10});
-    ASSERT_TRUE(hit);
-    EXPECT_EQ(hit->object->Name(), "wall");
-    EXPECT_NEAR(hit->distance, 4.2f, 0.01f);
-    EXPECT_FALSE(GetPhysics().Sweep(standing, {0, 0, 4}));
     EXPECT_FALSE(GetPhysics().FindOverlap({.foot = {0, 0.05f, 2}}));
     EXPECT_TRUE(GetPhysics().FindOverlap({.foot = {0, 0.05f, 4.3f}}));
     EXPECT_TRUE(GetPhysics().FindOverlap({.foot = {0, -0.1f, 0}}));

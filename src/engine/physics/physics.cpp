@@ -32,10 +32,6 @@ RayHits Physics::CastRayAll(const Ray& ray, LayerMask layers, float length) {
     return mSimulation->CastRay(ray, layers, length);
 }
 
-std::optional<RayHit> Physics::Sweep(const Capsule& capsule, Vec3 motion, LayerMask layers) {
-    return mSimulation->Sweep(ShapeOf(capsule), CentreOf(capsule), motion, layers);
-}
-
 Collider* Physics::FindOverlap(const Capsule& capsule, LayerMask layers) {
     btCapsuleShape shape = ShapeOf(capsule);
     return mSimulation->FindOverlap(shape, CentreOf(capsule), layers);

@@ -63,8 +63,6 @@ public:
     std::optional<RayHit> CastRay(const Ray& ray, LayerMask layers = kWorldLayers, float length = kEndless);
     RayHits CastRayAll(const Ray& ray, LayerMask layers = kWorldLayers, float length = kEndless);
 
-    // The first solid collider met on the way; `distance` is how far the capsule got.
-    std::optional<RayHit> Sweep(const Capsule& capsule, Vec3 motion, LayerMask layers = kObstacleLayers);
     // A solid collider that the capsule reaches into, or null. A mesh is a surface, with no inside.
     Collider* FindOverlap(const Capsule& capsule, LayerMask layers = kObstacleLayers);
 
