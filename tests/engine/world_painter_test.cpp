@@ -4,6 +4,7 @@
 
 #include "engine/device/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "support/world_test.h"
@@ -121,6 +122,25 @@ TEST_F(WorldPainterTest, TheOverlayShowsViewsOfTheWorldUprightAndNeedsNoCamera) 
     EXPECT_EQ(picture.At(20, 55), kRed);
     EXPECT_EQ(picture.At(20, 85), kBlue);
     EXPECT_EQ(picture.At(20, 20), kBlack);
+}
+
+// A picture painted when a splash is first seen would cost that frame several milliseconds.
+TEST_F(WorldPainterTest, TheScenesParticlePicturesArePaintedBeforeTheyAreSeen) {
+    LoadObjects(R"(
+- {name: camera, Camera: {}}
+- {name: splash, active: false, position: [0, 0, 4], ParticleSystem: {emitters: [{burst: 5, life: 9}]}}
+)");
+    int paints = 0;
+    At("/splash").Need<ParticleSystem>().emitters[0].picture = Texture::FromRecipe("drop", [&] {
+        ++paints;
+        return Image(4, 4, {255, 255, 255, 255});
+    });
+    Picture();
+    EXPECT_EQ(paints, 1);
+
+    At("/splash").Show();
+    Picture();
+    EXPECT_EQ(paints, 1);
 }
 
 TEST_F(WorldPainterTest, EveryShaderCompilesInEverySetting) {
