@@ -18,6 +18,8 @@ constexpr float kSunwardReach = 100;    // For cliffs outside the area.
 constexpr float kLowestSun = 0.1f;      // The sine of its height.
 constexpr float kSmallestCaster = 0.2f;
 constexpr float kMovingCasterRange = 22;  // Further off, things have no shadow while they move.
+constexpr int kLargestApart = 1024;       // Texels across; a larger patch is drawn in the map itself.
+constexpr int kApartStep = 128;
 
 // Slides every point along the sunlight down to y = 0, and gives that x and z and the distance from the sun. The
 // map's texels so lie square on the ground, in the world's own axes, whatever the sun's height and bearing.
@@ -70,22 +72,56 @@ void ShadowMap::Update(Vec3 toSun, Vec3 eye, LayerMask seen, const Coverage& cov
     if (refit) MarkStale({{0, 0}, mSize});
     if (mStale.empty()) return;
 
-    glBindFramebuffer(GL_FRAMEBUFFER, mFrame);
-    glViewport(0, 0, mSize.x, mSize.y);
     glDisable(GL_BLEND);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.2f, 2);
     glDepthMask(GL_TRUE);
-    if (refit) glClear(GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    if (refit) {
+        glBindFramebuffer(GL_FRAMEBUFFER, mFrame);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
     for (const Patch& patch : mStale) {
-        glScissor(patch.low.x, patch.low.y, patch.high.x - patch.low.x, patch.high.y - patch.low.y);
-        if (!refit) glClear(GL_DEPTH_BUFFER_BIT);
-        Redraw(patch);
+        const glm::ivec2 size = patch.high - patch.low;
+        if (refit || glm::any(glm::greaterThan(size, glm::ivec2(kLargestApart)))) {
+            RedrawInPlace(patch, !refit);
+        } else {
+            RedrawApart(patch);
+        }
     }
     mStale.clear();
-    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void ShadowMap::RedrawInPlace(Patch patch, bool clear) {
+    glBindFramebuffer(GL_FRAMEBUFFER, mFrame);
+    glViewport(0, 0, mSize.x, mSize.y);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(patch.low.x, patch.low.y, patch.high.x - patch.low.x, patch.high.y - patch.low.y);
+    if (clear) glClear(GL_DEPTH_BUFFER_BIT);
+    Redraw(patch);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+// A software renderer goes over every tile of its target whenever it is handed a batch of drawing, and the map has
+// thousands of them. A patch has a few, and its copy into the map is a plain copy of memory.
+void ShadowMap::RedrawApart(Patch patch) {
+    const glm::ivec2 size = patch.high - patch.low;
+    if (glm::any(glm::greaterThan(size, mApartSize))) {
+        mApartSize = (glm::max(size, mApartSize) + kApartStep - 1) / kApartStep * kApartStep;
+        glBindRenderbuffer(GL_RENDERBUFFER, mApartDepth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, mApartSize.x, mApartSize.y);
+        glBindFramebuffer(GL_FRAMEBUFFER, mApartFrame);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, mApartDepth);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, mApartFrame);
+    // The map's own view, moved so that the patch's corner lies on the target's: the texels come out the same.
+    glViewport(-patch.low.x, -patch.low.y, mSize.x, mSize.y);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    Redraw(patch);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, mFrame);
+    glBlitFramebuffer(0, 0, size.x, size.y, patch.low.x, patch.low.y, patch.high.x, patch.high.y, GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
 }
 
 void ShadowMap::Fit(const Coverage& coverage) {

@@ -50,6 +50,9 @@ private:
     Patch PatchOf(const Bounds& bounds) const;
     void ListCasters(Vec3 eye, LayerMask seen, bool afresh);
     void MarkStale(Patch patch);
+    // Clears the patch first if asked.
+    void RedrawInPlace(Patch patch, bool clear);
+    void RedrawApart(Patch patch);
     void Redraw(Patch patch);
 
     Gpu& mGpu;
@@ -57,6 +60,9 @@ private:
     GlTexture mTexture;
     GlFramebuffer mFrame;
     glm::ivec2 mSize{};
+    GlRenderbuffer mApartDepth;  // Where a patch is drawn, before it is copied into the map.
+    GlFramebuffer mApartFrame;
+    glm::ivec2 mApartSize{};
     float mMetresPerTexel = 0;
     Mat4 mWorldToClip{1};
     Vec3 mToSun{};
