@@ -81,14 +81,21 @@ void ShadowMap::Update(Vec3 toSun, Vec3 eye, LayerMask seen, const Coverage& cov
         glBindFramebuffer(GL_FRAMEBUFFER, mFrame);
         glClear(GL_DEPTH_BUFFER_BIT);
     }
+    // The patches that go apart are laid out in rows.
+    mApart.clear();
+    glm::ivec2 corner{}, used{};
     for (const Patch& patch : mStale) {
         const glm::ivec2 size = patch.high - patch.low;
-        if (refit || glm::any(glm::greaterThan(size, glm::ivec2(kLargestApart)))) {
+        if (corner.x + size.x > kLargestApart) corner = {0, used.y};
+        if (refit || glm::any(glm::greaterThan(corner + size, glm::ivec2(kLargestApart)))) {
             RedrawInPlace(patch, !refit);
-        } else {
-            RedrawApart(patch);
+            continue;
         }
+        mApart.push_back({patch, corner});
+        used = glm::max(used, corner + size);
+        corner.x += size.x;
     }
+    if (!mApart.empty()) RedrawApart(used);
     mStale.clear();
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -104,9 +111,8 @@ void ShadowMap::RedrawInPlace(Patch patch, bool clear) {
 }
 
 // A software renderer goes over every tile of its target whenever it is handed a batch of drawing, and the map has
-// thousands of them. A patch has a few, and its copy into the map is a plain copy of memory.
-void ShadowMap::RedrawApart(Patch patch) {
-    const glm::ivec2 size = patch.high - patch.low;
+// thousands of them. The patches are drawn side by side into a target of a few, and copying them is copying memory.
+void ShadowMap::RedrawApart(glm::ivec2 size) {
     if (glm::any(glm::greaterThan(size, mApartSize))) {
         mApartSize = (glm::max(size, mApartSize) + kApartStep - 1) / kApartStep * kApartStep;
         glBindRenderbuffer(GL_RENDERBUFFER, mApartDepth);
@@ -115,13 +121,22 @@ void ShadowMap::RedrawApart(Patch patch) {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, mApartDepth);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, mApartFrame);
-    // The map's own view, moved so that the patch's corner lies on the target's: the texels come out the same.
-    glViewport(-patch.low.x, -patch.low.y, mSize.x, mSize.y);
     glClear(GL_DEPTH_BUFFER_BIT);
-    Redraw(patch);
+    glEnable(GL_SCISSOR_TEST);
+    for (const auto& [patch, corner] : mApart) {
+        // The map's own view, moved so that the patch lies at its corner: the texels come out the same.
+        const glm::ivec2 shift = corner - patch.low, extent = patch.high - patch.low;
+        glViewport(shift.x, shift.y, mSize.x, mSize.y);
+        glScissor(corner.x, corner.y, extent.x, extent.y);
+        Redraw(patch);
+    }
+    glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, mFrame);
-    glBlitFramebuffer(0, 0, size.x, size.y, patch.low.x, patch.low.y, patch.high.x, patch.high.y, GL_DEPTH_BUFFER_BIT,
-                      GL_NEAREST);
+    for (const auto& [patch, corner] : mApart) {
+        const glm::ivec2 end = corner + patch.high - patch.low;
+        glBlitFramebuffer(corner.x, corner.y, end.x, end.y, patch.low.x, patch.low.y, patch.high.x, patch.high.y,
+                          GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    }
 }
 
 void ShadowMap::Fit(const Coverage& coverage) {

@@ -52,7 +52,8 @@ private:
     void MarkStale(Patch patch);
     // Clears the patch first if asked.
     void RedrawInPlace(Patch patch, bool clear);
-    void RedrawApart(Patch patch);
+    // Those of mApart, which need a target of that size.
+    void RedrawApart(glm::ivec2 size);
     void Redraw(Patch patch);
 
     Gpu& mGpu;
@@ -71,6 +72,7 @@ private:
     std::vector<Caster> mCasters, mLastCasters, mChanged;
     std::vector<std::uint64_t> mKeys, mLastKeys;  // Of all loose things that could cast.
     std::vector<Patch> mStale;
+    std::vector<std::pair<Patch, glm::ivec2>> mApart;  // Each with its corner in the target apart.
 };
 
 }  // namespace tide
