@@ -4,6 +4,7 @@
 
 #include "engine/device/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "support/world_test.h"
@@ -90,6 +91,29 @@ TEST_F(WorldPainterTest, ShadowsFollowWhatMovesAndHidesEvenIfItWasStatic) {
     }
 }
 
+// Each lands in a patch of its own, and those are drawn side by side before they are copied into the map.
+TEST_F(WorldPainterTest, ShadowsOfThingsThatMoveTogetherEachLandWhereTheyShould) {
+    LoadObjects(R"(
+- {name: camera, position: [0, 12, 0], rotation: [90, 0, 0], Camera: {}}
+- {name: sun, rotation: [45, 90, 0], Environment: {}}
+- {name: floor, static: true, Model: {parts: [{shape: Box, size: [24, 0.1, 24], color: FFFFFF}]}}
+- {name: near, position: [0, 3, -4], Model: {parts: [{shape: Box, size: [2, 0.2, 2], color: FFFFFF}]}}
+- {name: far, position: [0, 3, 4], Model: {parts: [{shape: Box, size: [2, 0.2, 2], color: FFFFFF}]}}
+)");
+    const auto isShaded = [&](float x, float z) { return Seen({x, 0, z}).r < 190; };
+    EXPECT_TRUE(isShaded(3, -4));
+    EXPECT_TRUE(isShaded(3, 4));
+
+    At("/near").SetPosition({-4, 3, -4});
+    At("/far").SetPosition({-4, 3, 4});
+    for (const float z : {-4.0f, 4.0f}) {
+        SCOPED_TRACE(z);
+        EXPECT_FALSE(isShaded(3, z));
+        EXPECT_TRUE(isShaded(-1, z));
+        EXPECT_FALSE(isShaded(-5, z));
+    }
+}
+
 TEST_F(WorldPainterTest, ARendererDressesTheModelBesideIt) {
     LoadObjects(R"(
 - {name: camera, Camera: {backdrop: Color, background: 0000FF}}
@@ -115,6 +139,25 @@ TEST_F(WorldPainterTest, AViewOfTheWorldIsPaintedUprightAndNeedsNoCamera) {
     const Image picture = mPainter->PaintView({.lens = {.backdrop = Backdrop::Color, .background = {0, 0, 1}}}, 32, 32);
     EXPECT_EQ(picture.At(16, 4), kRed);
     EXPECT_EQ(picture.At(16, 28), kBlue);
+}
+
+// A picture painted when a splash is first seen would cost that frame several milliseconds.
+TEST_F(WorldPainterTest, TheScenesParticlePicturesArePaintedBeforeTheyAreSeen) {
+    LoadObjects(R"(
+- {name: camera, Camera: {}}
+- {name: splash, active: false, position: [0, 0, 4], ParticleSystem: {emitters: [{burst: 5, life: 9}]}}
+)");
+    int paints = 0;
+    At("/splash").Need<ParticleSystem>().emitters[0].picture = Texture::FromRecipe("drop", [&] {
+        ++paints;
+        return Image(4, 4, {255, 255, 255, 255});
+    });
+    Picture();
+    EXPECT_EQ(paints, 1);
+
+    At("/splash").Show();
+    Picture();
+    EXPECT_EQ(paints, 1);
 }
 
 TEST_F(WorldPainterTest, EveryShaderCompilesInEverySetting) {

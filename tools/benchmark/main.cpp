@@ -114,6 +114,7 @@ private:
         figures.Add("drawP99Ms", Percentile(times, 99), median * budget::kSlowFramesToMedian);
         figures.Add("drawWorstMs", Percentile(times, 100));
         figures.Add("drawThreadMs", Percentile(threadTimes, 50));
+        figures.Add("drawThreadP99Ms", Percentile(threadTimes, 99));
         figures.Add("drawCalls", most.drawCalls, budget::kDrawCalls);
         figures.Add("triangles", most.triangles, budget::kTriangles, heaviestPlace);
     }

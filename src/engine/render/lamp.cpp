@@ -27,7 +27,6 @@ void Lamp::AddQuads(const Viewing& viewing, std::vector<Quad>& quads) {
     const Vec3 toEye = view.position - Owner().Position();
     const float width = halo * Owner().Scale().x;
     if (width <= 0 || glm::length(toEye) < width) return;
-    if (!mHaloPicture) mHaloPicture = GetSystem<RenderSystem>().LoadTexture("Texture/Effects/glow");
 
     // It stands in front of the lamp, or the lamp's own housing and the wall behind would cut it.
     const float radius = width / 2;
@@ -35,9 +34,18 @@ void Lamp::AddQuads(const Viewing& viewing, std::vector<Quad>& quads) {
     const Vec3 light = LightAt(viewing.time);
     const float strength =
         kHaloStrength * std::sqrt(viewing.lampShare) * SmoothStep(width, width * 2, glm::length(toEye));
-    quads.push_back(Quad::Around(centre, view.rotation * kRight * radius, view.rotation * kUp * radius,
-                                 mHaloPicture.get(), {light.r, light.g, light.b, strength}));
+    quads.push_back(Quad::Around(centre, view.rotation * kRight * radius, view.rotation * kUp * radius, HaloPicture(),
+                                 {light.r, light.g, light.b, strength}));
     quads.back().additive = 0.85f;
+}
+
+void Lamp::ListPictures(std::vector<const Texture*>& pictures) {
+    if (halo > 0) pictures.push_back(HaloPicture());
+}
+
+const Texture* Lamp::HaloPicture() {
+    if (!mHaloPicture) mHaloPicture = GetSystem<RenderSystem>().LoadTexture("Texture/Effects/glow");
+    return mHaloPicture.get();
 }
 
 }  // namespace tide

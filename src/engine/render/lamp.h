@@ -13,6 +13,7 @@ public:
     bool GivesLight() const { return range > 0; }
     Vec3 LightAt(float time) const;
     void AddQuads(const Viewing& viewing, std::vector<Quad>& quads) override;
+    void ListPictures(std::vector<const Texture*>& pictures) override;
 
     Color color = Color::FromHex(0xFFA848);
     float brightness = 0.75f;
@@ -21,6 +22,8 @@ public:
     float flicker = 0.15f;
 
 private:
+    const Texture* HaloPicture();
+
     TexturePtr mHaloPicture;
 };
 

@@ -161,4 +161,10 @@ void ParticleSystem::AddQuads(const Viewing& viewing, std::vector<Quad>& quads) 
     }
 }
 
+void ParticleSystem::ListPictures(std::vector<const Texture*>& pictures) {
+    for (const Emitter& emitter : emitters) {
+        if (emitter.picture) pictures.push_back(emitter.picture.get());
+    }
+}
+
 }  // namespace tide

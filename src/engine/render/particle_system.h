@@ -62,6 +62,7 @@ public:
     int LiveCount() const { return int(mParticles.size()); }
 
     void AddQuads(const Viewing& viewing, std::vector<Quad>& quads) override;
+    void ListPictures(std::vector<const Texture*>& pictures) override;
 
     void OnCreate() override;
     void OnEnable() override;

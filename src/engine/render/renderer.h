@@ -32,6 +32,8 @@ public:
     Material& GetMaterial(int index = 0);
     // Appends blended quads in world space, back to front.
     virtual void AddQuads(const Viewing&, std::vector<Quad>& /*quads*/) {}
+    // Appends the pictures that those quads may show, so that they are painted with the scene and not when first seen.
+    virtual void ListPictures(std::vector<const Texture*>& /*pictures*/) {}
 
     void OnEnable() override;
     void OnDisable() override;

@@ -74,9 +74,9 @@ void Sea::AddQuads(const Viewing& viewing, std::vector<Quad>& quads) {
     const View& view = viewing.view;
     const float level = Owner().Position().y;
     if (IsPool() || viewing.sparkle <= 0 || view.position.y < level) return;
-    if (!mGlintPicture) mGlintPicture = GetSystem<RenderSystem>().LoadTexture("Texture/Effects/star");
 
     // Each cell of a fixed grid glints now and then. The land hides those that lie under it.
+    const Texture* glint = GlintPicture();
     const glm::ivec2 middle(Flat(view.position) / kGlintSpacing);
     for (int z = middle.y - kGlintCells; z <= middle.y + kGlintCells; ++z) {
         for (int x = middle.x - kGlintCells; x <= middle.x + kGlintCells; ++x) {
@@ -91,9 +91,18 @@ void Sea::AddQuads(const Viewing& viewing, std::vector<Quad>& quads) {
             const float radius = std::min(distance * kGlintSize, 0.22f) * std::sin(progress * kPi) * random.Float(0.5f);
             const float strength = viewing.sparkle * SmoothStep(6, 10, distance);
             quads.push_back(Quad::Around(spot + kUp * radius, view.rotation * kRight * radius,
-                                         view.rotation * kUp * radius, mGlintPicture.get(), {1, 1, 0.94f, strength}));
+                                         view.rotation * kUp * radius, glint, {1, 1, 0.94f, strength}));
         }
     }
+}
+
+void Sea::ListPictures(std::vector<const Texture*>& pictures) {
+    if (!IsPool()) pictures.push_back(GlintPicture());
+}
+
+const Texture* Sea::GlintPicture() {
+    if (!mGlintPicture) mGlintPicture = GetSystem<RenderSystem>().LoadTexture("Texture/Effects/star");
+    return mGlintPicture.get();
 }
 
 }  // namespace tide

@@ -22,6 +22,7 @@ public:
     std::function<Mesh()> PlanSurface() const;
     // The glints.
     void AddQuads(const Viewing& viewing, std::vector<Quad>& quads) override;
+    void ListPictures(std::vector<const Texture*>& pictures) override;
 
     Vec2 size{};         // Along the object's x and z.
     bool round = false;  // Of a pool.
@@ -29,6 +30,8 @@ public:
     float swell = 0;     // The height of the waves in metres. Swimmers do not ride them.
 
 private:
+    const Texture* GlintPicture();
+
     TexturePtr mGlintPicture;
 };
 

@@ -66,14 +66,20 @@ void ScenePass::Draw(View view, GLuint framebuffer, Rect viewport, bool softShad
 
 void ScenePass::BuildAhead(bool isNewScene) {
     Jobs jobs;
+    std::vector<const Texture*> pictures;
     mWater.Sweep(isNewScene);
     for (Sea* water : mWaters) mWater.Plan(*water, jobs);
     if (isNewScene) {
         mGpu.Sweep();
         mNewLooks = mDrawables.ListLooks();
         for (const Look& look : mNewLooks) mGpu.Plan(look.texture.get(), jobs);
+        // Hidden ones too, which may be shown in mid-play.
+        for (Renderer* renderer : mWorld.FindAllByType<Renderer>()) renderer->ListPictures(pictures);
+        for (const Texture* picture : pictures) mGpu.Plan(picture, jobs);
     }
     jobs.Run();
+    // Before the shadows are drawn, which the driver would wait for.
+    for (const Texture* picture : pictures) mGpu.NameOf(picture);
 }
 
 // Draws nothing with every look of the scene, so that no shader is compiled and no picture decoded in mid-play.

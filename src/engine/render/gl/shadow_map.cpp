@@ -18,6 +18,8 @@ constexpr float kSunwardReach = 100;    // For cliffs outside the area.
 constexpr float kLowestSun = 0.1f;      // The sine of its height.
 constexpr float kSmallestCaster = 0.2f;
 constexpr float kMovingCasterRange = 22;  // Further off, things have no shadow while they move.
+constexpr int kLargestApart = 1024;       // Texels across; a larger patch is drawn in the map itself.
+constexpr int kApartStep = 128;
 
 // Slides every point along the sunlight down to y = 0, and gives that x and z and the distance from the sun. The
 // map's texels so lie square on the ground, in the world's own axes, whatever the sun's height and bearing.
@@ -70,22 +72,71 @@ void ShadowMap::Update(Vec3 toSun, Vec3 eye, LayerMask seen, const Coverage& cov
     if (refit) MarkStale({{0, 0}, mSize});
     if (mStale.empty()) return;
 
-    glBindFramebuffer(GL_FRAMEBUFFER, mFrame);
-    glViewport(0, 0, mSize.x, mSize.y);
     glDisable(GL_BLEND);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.2f, 2);
     glDepthMask(GL_TRUE);
-    if (refit) glClear(GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    if (refit) {
+        glBindFramebuffer(GL_FRAMEBUFFER, mFrame);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    // The patches that go apart are laid out in rows.
+    mApart.clear();
+    glm::ivec2 corner{}, used{};
     for (const Patch& patch : mStale) {
-        glScissor(patch.low.x, patch.low.y, patch.high.x - patch.low.x, patch.high.y - patch.low.y);
-        if (!refit) glClear(GL_DEPTH_BUFFER_BIT);
+        const glm::ivec2 size = patch.high - patch.low;
+        if (corner.x + size.x > kLargestApart) corner = {0, used.y};
+        if (refit || glm::any(glm::greaterThan(corner + size, glm::ivec2(kLargestApart)))) {
+            RedrawInPlace(patch, !refit);
+            continue;
+        }
+        mApart.push_back({patch, corner});
+        used = glm::max(used, corner + size);
+        corner.x += size.x;
+    }
+    if (!mApart.empty()) RedrawApart(used);
+    mStale.clear();
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void ShadowMap::RedrawInPlace(Patch patch, bool clear) {
+    glBindFramebuffer(GL_FRAMEBUFFER, mFrame);
+    glViewport(0, 0, mSize.x, mSize.y);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(patch.low.x, patch.low.y, patch.high.x - patch.low.x, patch.high.y - patch.low.y);
+    if (clear) glClear(GL_DEPTH_BUFFER_BIT);
+    Redraw(patch);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+// A software renderer goes over every tile of its target whenever it is handed a batch of drawing, and the map has
+// thousands of them. The patches are drawn side by side into a target of a few, and copying them is copying memory.
+void ShadowMap::RedrawApart(glm::ivec2 size) {
+    if (glm::any(glm::greaterThan(size, mApartSize))) {
+        mApartSize = (glm::max(size, mApartSize) + kApartStep - 1) / kApartStep * kApartStep;
+        glBindRenderbuffer(GL_RENDERBUFFER, mApartDepth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, mApartSize.x, mApartSize.y);
+        glBindFramebuffer(GL_FRAMEBUFFER, mApartFrame);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, mApartDepth);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, mApartFrame);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    for (const auto& [patch, corner] : mApart) {
+        // The map's own view, moved so that the patch lies at its corner: the texels come out the same.
+        const glm::ivec2 shift = corner - patch.low, extent = patch.high - patch.low;
+        glViewport(shift.x, shift.y, mSize.x, mSize.y);
+        glScissor(corner.x, corner.y, extent.x, extent.y);
         Redraw(patch);
     }
-    mStale.clear();
     glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, mFrame);
+    for (const auto& [patch, corner] : mApart) {
+        const glm::ivec2 end = corner + patch.high - patch.low;
+        glBlitFramebuffer(corner.x, corner.y, end.x, end.y, patch.low.x, patch.low.y, patch.high.x, patch.high.y,
+                          GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    }
 }
 
 void ShadowMap::Fit(const Coverage& coverage) {

@@ -50,6 +50,10 @@ private:
     Patch PatchOf(const Bounds& bounds) const;
     void ListCasters(Vec3 eye, LayerMask seen, bool afresh);
     void MarkStale(Patch patch);
+    // Clears the patch first if asked.
+    void RedrawInPlace(Patch patch, bool clear);
+    // Those of mApart, which need a target of that size.
+    void RedrawApart(glm::ivec2 size);
     void Redraw(Patch patch);
 
     Gpu& mGpu;
@@ -57,6 +61,9 @@ private:
     GlTexture mTexture;
     GlFramebuffer mFrame;
     glm::ivec2 mSize{};
+    GlRenderbuffer mApartDepth;  // Where a patch is drawn, before it is copied into the map.
+    GlFramebuffer mApartFrame;
+    glm::ivec2 mApartSize{};
     float mMetresPerTexel = 0;
     Mat4 mWorldToClip{1};
     Vec3 mToSun{};
@@ -65,6 +72,7 @@ private:
     std::vector<Caster> mCasters, mLastCasters, mChanged;
     std::vector<std::uint64_t> mKeys, mLastKeys;  // Of all loose things that could cast.
     std::vector<Patch> mStale;
+    std::vector<std::pair<Patch, glm::ivec2>> mApart;  // Each with its corner in the target apart.
 };
 
 }  // namespace tide
