@@ -9,6 +9,10 @@ namespace {
 constexpr std::uint32_t kIndicesPerFlush = 5000 * 3;
 constexpr std::size_t kMostSlicesInWork = 6;
 
+// Sampled like most sprites, with no mipmap and sides that are no power of two, so that on a software renderer the
+// plain panels of the GUI share the sprites' compiled shader.
+Image PlainWhite() { return Image(3, 3, {255, 255, 255, 255}); }
+
 }  // namespace
 
 Painting Prepare(Image image, Sampling sampling) {
@@ -41,8 +45,7 @@ GlTexture Upload(const Painting& painting, Sampling sampling) {
 
 GlTexture Upload(Image image, Sampling sampling) { return Upload(Prepare(std::move(image), sampling), sampling); }
 
-Gpu::Gpu(const Assets& assets)
-    : programs(assets), mWhite(Upload(Image(1, 1, {255, 255, 255, 255}), {.mipMapped = true})) {}
+Gpu::Gpu(const Assets& assets) : programs(assets), mWhite(Upload(PlainWhite(), {.mipMapped = false})) {}
 
 Gpu::~Gpu() {
     for (const GLsync slice : mSlicesInWork) glDeleteSync(slice);
