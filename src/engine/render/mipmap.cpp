@@ -1,7 +1,5 @@
 #include "engine/render/mipmap.h"
 
-#include <algorithm>
-
 namespace tide {
 namespace {
 
