@@ -10,6 +10,7 @@
 #include "app/tidebound.h"
 #include "benchmark/figures.h"
 #include "engine/device/machine.h"
+#include "engine/device/working_directory.h"
 
 namespace tide {
 namespace {
@@ -29,6 +30,9 @@ std::optional<std::string> AwaitLine(std::FILE* output, std::string_view start) 
 }  // namespace
 
 void MeasureLaunch(benchmark::State& state, bool cachedShaders) {
+    // A first launch finds no saves either, nor anything else that an earlier run left in their folder.
+    std::optional<ScopedWorkingDirectory> firstSaves;
+    if (!cachedShaders) firstSaves.emplace();
     // The shell speaks once the display is up, and then becomes the game.
     const std::string command = fmt::format(
         "MESA_SHADER_CACHE_DISABLE={} SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 960x540x24' "

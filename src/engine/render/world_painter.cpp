@@ -91,8 +91,7 @@ std::unique_ptr<WorldPainter> WorldPainter::Create(World& world, std::string& er
         error = fmt::format("OpenGL ES 3.0 is needed, but there is {}", version.empty() ? "no context" : version);
         return nullptr;
     }
-    std::unique_ptr<WorldPainter> painter(new WorldPainter(world));
-    return painter->mParts->gpu.programs.Check(error) ? std::move(painter) : nullptr;
+    return std::unique_ptr<WorldPainter>(new WorldPainter(world));
 }
 
 WorldPainter::WorldPainter(World& world) : mParts(std::make_unique<Parts>(world)) {

@@ -28,7 +28,7 @@ struct PaintStats {
 // destroy it while the context is current and the world alive.
 class WorldPainter {
 public:
-    // Null, with the reason in `error`, if there is no usable context or a shader does not compile.
+    // Null, with the reason in `error`, if there is no usable context.
     static std::unique_ptr<WorldPainter> Create(World& world, std::string& error);
     ~WorldPainter();
 

@@ -1,6 +1,7 @@
 #include "engine/render/gl/gpu.h"
 
 #include "engine/base/jobs.h"
+#include "engine/render/mipmap.h"
 
 namespace tide {
 namespace {
@@ -8,15 +9,32 @@ namespace {
 constexpr std::uint32_t kIndicesPerFlush = 5000 * 3;
 constexpr std::size_t kMostSlicesInWork = 6;
 
+// Sampled like most sprites, with no mipmap and sides that are no power of two, so that on a software renderer the
+// plain panels of the GUI share the sprites' compiled shader.
+Image PlainWhite() { return Image(3, 3, {255, 255, 255, 255}); }
+
 }  // namespace
 
-GlTexture Upload(const Image& image, Sampling sampling) {
-    if (image.IsEmpty()) return Upload(Image(1, 1), sampling);
+Painting Prepare(Image image, Sampling sampling) {
+    if (image.IsEmpty()) image = Image(1, 1);
+    Painting painting{std::move(image)};
+    if (sampling.mipMapped) painting.smaller = SmallerLevels(painting.image);
+    return painting;
+}
+
+GlTexture Upload(const Painting& painting, Sampling sampling) {
     GlTexture texture;
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
-    if (sampling.mipMapped) glGenerateMipmap(GL_TEXTURE_2D);
+    const auto give = [](int level, const Image& image) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.pixels.data());
+    };
+    give(0, painting.image);
+    if (painting.smaller) {
+        for (int level = 1; const Image& image : *painting.smaller) give(level++, image);
+    } else if (sampling.mipMapped) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
     // Blending between levels would double the cost of every sample on a software renderer.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.mipMapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
@@ -25,8 +43,9 @@ GlTexture Upload(const Image& image, Sampling sampling) {
     return texture;
 }
 
-Gpu::Gpu(const Assets& assets)
-    : programs(assets), mWhite(Upload(Image(1, 1, {255, 255, 255, 255}), {.mipMapped = true})) {}
+GlTexture Upload(Image image, Sampling sampling) { return Upload(Prepare(std::move(image), sampling), sampling); }
+
+Gpu::Gpu(const Assets& assets) : programs(assets), mWhite(Upload(PlainWhite(), {.mipMapped = false})) {}
 
 Gpu::~Gpu() {
     for (const GLsync slice : mSlicesInWork) glDeleteSync(slice);
@@ -42,14 +61,16 @@ GLuint Gpu::NameOf(const Texture* texture) {
     if (!texture) return mWhite;
     if (Has(texture)) return mTextures.at(texture).copy;
     const auto painted = mPainted.extract(texture);
-    GlTexture copy = Upload(painted ? std::move(painted.mapped()) : texture->Paint(), texture->GetSampling());
+    const Sampling sampling = texture->GetSampling();
+    GlTexture copy = painted ? Upload(painted.mapped(), sampling) : Upload(texture->Paint(), sampling);
     Entry<Texture, GlTexture> entry{texture->weak_from_this(), std::move(copy)};
     return mTextures.insert_or_assign(texture, std::move(entry)).first->second.copy;
 }
 
 void Gpu::Plan(const Texture* texture, Jobs& jobs) {
     if (!texture || Has(texture) || mPainted.contains(texture)) return;
-    jobs.Add([texture, &image = mPainted[texture]] { image = texture->Paint(); });
+    jobs.Add(
+        [texture, &painting = mPainted[texture]] { painting = Prepare(texture->Paint(), texture->GetSampling()); });
 }
 
 GpuMesh& Gpu::MeshOf(const std::shared_ptr<const Mesh>& mesh) {

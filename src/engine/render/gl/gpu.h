@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <span>
 #include <unordered_map>
 
@@ -15,8 +16,17 @@ namespace tide {
 
 class Jobs;
 
+// A picture ready for upload, with the smaller levels of its mipmap where they could be made ahead.
+struct Painting {
+    Image image;
+    std::optional<std::vector<Image>> smaller;
+};
+
+// Works on any thread.
+Painting Prepare(Image image, Sampling sampling);
 // An empty image gives a clear texture. It is left bound.
-GlTexture Upload(const Image& image, Sampling sampling);
+GlTexture Upload(const Painting& painting, Sampling sampling);
+GlTexture Upload(Image image, Sampling sampling);
 
 // What all passes share: the shaders, the graphics card's copies of meshes and textures, and the draw calls.
 class Gpu {
@@ -49,7 +59,7 @@ private:
     bool Has(const Texture* texture) const;
     void Flush();
 
-    std::unordered_map<const Texture*, Image> mPainted;  // By jobs, until they are uploaded.
+    std::unordered_map<const Texture*, Painting> mPainted;  // By jobs, until they are uploaded.
     std::unordered_map<const Texture*, Entry<Texture, GlTexture>> mTextures;
     std::unordered_map<const Mesh*, Entry<Mesh, GpuMesh>> mMeshes;
     GlTexture mWhite;

@@ -69,14 +69,6 @@ Programs::~Programs() {
     for (const auto& [key, program] : mPrograms) glDeleteProgram(program.name);
 }
 
-bool Programs::Check(std::string& error) {
-    for (int i = 0; i <= int(Shader::Quad); ++i) {
-        const Key key{Shader(i), {}};
-        if (!(mPrograms[key] = Build(key, error)).name) return false;
-    }
-    return true;
-}
-
 const Program& Programs::Use(Shader shader, Features features) {
     const auto [entry, fresh] = mPrograms.try_emplace({shader, features});
     if (fresh) {

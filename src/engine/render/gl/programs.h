@@ -32,15 +32,14 @@ struct Program {
     GLint toWorld = -1, normalToWorld = -1, tint = -1, parameters = -1, mossEdge = -1, mossHeart = -1;
 };
 
-// Compiles the shaders as they are asked for.
+// Compiles the shaders as they are asked for, in the settings that a scene uses: compiling all in their plain form
+// up front held the title back for forms that it does not draw with.
 class Programs {
 public:
     explicit Programs(const Assets& assets) : mAssets(assets) {}
     Programs(const Programs&) = delete;
     ~Programs();
 
-    // Compiles the plain form of each. False, with the reason, if one fails.
-    bool Check(std::string& error);
     const Program& Use(Shader shader, Features features = {});
 
 private:

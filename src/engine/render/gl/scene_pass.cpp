@@ -9,6 +9,8 @@
 namespace tide {
 namespace {
 
+constexpr Sampling kNoiseSampling{.repeats = true};
+
 constexpr Vec3 kUsualSunAngles{42, 50, 0};
 constexpr float kNoSeaLevel = -1000;
 constexpr float kClearWaterDepth = 4.5f;  // Metres; below that the sea bed cannot be seen from above.
@@ -25,11 +27,11 @@ ScenePass::ScenePass(World& world, Gpu& gpu, QuadBatch& quads)
       mQuadBatch(quads),
       mDrawables(world, gpu),
       mShadows(gpu, mDrawables),
-      mNoiseInWork(std::async(std::launch::async, PaintNoise)) {}
+      mNoiseInWork(std::async(std::launch::async, [] { return Prepare(PaintNoise(), kNoiseSampling); })) {}
 
 void ScenePass::UploadNoise() {
     glActiveTexture(GL_TEXTURE0 + kNoiseUnit);
-    mNoise = Upload(mNoiseInWork.get(), {.repeats = true});
+    mNoise = Upload(mNoiseInWork.get(), kNoiseSampling);
     glActiveTexture(GL_TEXTURE0 + kPictureUnit);
 }
 

@@ -47,7 +47,7 @@ private:
     ShadowMap mShadows;
     SkyDome mSky;
     WaterPass mWater;
-    std::future<Image> mNoiseInWork;  // Painted while the shaders compile and the first scene loads.
+    std::future<Painting> mNoiseInWork;  // Painted while the shaders compile and the first scene loads.
     GlTexture mNoise;
     GlBuffer mFrameUniforms;
     int mSceneryRevision = -1;
