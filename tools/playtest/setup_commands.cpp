@@ -2,6 +2,8 @@
 #include "core/game/game.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/world.h"
+#include "player/player2.h"
+#include "playtest/pilot.h"
 #include "playtest/playtester.h"
 #include "stage/area_info.h"
 
@@ -40,6 +42,9 @@ Reply Load(Playtester& tester, const Arguments& arguments) {
     Game* game = world.FindByType<Game>();
     if (!game) return Reply::Failure("there is no game state in this scene");
     if (pastTutorial) game->SetIsTutorialPlayed(true);
+    // The old scene plays on through the fade: ended, as the menu ends it, it starts no dive of its own when the dive
+    // mode changes under it.
+    if (Player2* player = FindPlayer(world)) player->SetCheckState(Player2::checkState::EndFade);
     PrepareStage(*game, scene);
     game->Save();
 
