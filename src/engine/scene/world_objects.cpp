@@ -27,11 +27,13 @@ bool World::HasScene(std::string_view name) {
 }
 
 bool World::LoadSceneNow(std::string_view name) {
-    const Data& scene = mAssets.Load(ScenePath(name));
+    const Data scene = mAssets.Load(ScenePath(name));
     if (!scene || !detail::ExpectMap(scene)) return false;
 
     DestroyRoots(false);
     RunSystems(&System::OnSceneUnloaded);
+    // Keeps the files that the scene just left loaded, since playing it again is the likeliest next step.
+    mAssets.ForgetUnused();
     mSceneName = name;
 
     ObjectBuilder builder(*this);
