@@ -85,7 +85,7 @@ TEST_F(SceneFileTest, BrokenFilesAreReportedAndNeverCrash) {
     EXPECT_TRUE(GetWorld().Find("Loop")) << "the old scene stays";
 }
 
-TEST(AssetsTest, ForgetsTheFilesThatWereNotLoadedSinceItLastForgot) {
+TEST(AssetsTest, ForgetsTheFilesThatWereNotLoadedForSomeRounds) {
     const ScopedWorkingDirectory folder;
     const auto write = [](std::string_view yaml) { std::ofstream("Post.yaml") << yaml; };
     Assets assets({"."});
@@ -94,10 +94,12 @@ TEST(AssetsTest, ForgetsTheFilesThatWereNotLoadedSinceItLastForgot) {
     const Data taken = assets.Load("Post");
     write("height: 2");
 
-    assets.ForgetUnused();
-    EXPECT_EQ(assets.Load("Post")["height"].Text(), "1") << "it was loaded since the last time";
-    assets.ForgetUnused();
-    assets.ForgetUnused();
+    assets.ForgetUnused(2);
+    EXPECT_EQ(assets.Load("Post")["height"].Text(), "1") << "loaded in the last round";
+    assets.ForgetUnused(2);
+    assets.ForgetUnused(2);
+    EXPECT_EQ(assets.Load("Post")["height"].Text(), "1") << "loaded in the round before";
+    for (int round = 0; round < 3; ++round) assets.ForgetUnused(2);
     EXPECT_EQ(assets.Load("Post")["height"].Text(), "2");
     EXPECT_EQ(taken["height"].Text(), "1");
     EXPECT_EQ(assets.Load("Given")["height"].Text(), "1") << "there is no file to read it again from";

@@ -16,13 +16,13 @@ std::string YamlFile(std::string_view path) { return std::string(path) + ".yaml"
 
 const Data& Assets::Load(std::string_view path) {
     if (const auto known = mDocuments.find(path); known != mDocuments.end()) {
-        known->second.isLoaded = true;
+        known->second.lastRound = mRound;
         return known->second.data;
     }
     const std::string file = YamlFile(path);
     const std::optional<std::string> text = ReadFile(file);
     if (!text) Log::Error("{}: no such file", file);
-    return (mDocuments[std::string(path)] = {text ? Data::Parse(*text, file) : Data()}).data;
+    return (mDocuments[std::string(path)] = {text ? Data::Parse(*text, file) : Data(), mRound}).data;
 }
 
 bool Assets::Has(std::string_view path) {
@@ -31,15 +31,15 @@ bool Assets::Has(std::string_view path) {
 }
 
 void Assets::Provide(std::string_view path, std::string_view yaml) {
-    mDocuments[std::string(path)] = {Data::Parse(yaml, YamlFile(path)), true};
+    mDocuments[std::string(path)] = {Data::Parse(yaml, YamlFile(path)), mRound, true};
 }
 
-void Assets::ForgetUnused() {
-    std::erase_if(mDocuments, [](const auto& entry) {
+void Assets::ForgetUnused(int rounds) {
+    ++mRound;
+    std::erase_if(mDocuments, [&](const auto& entry) {
         const Document& document = entry.second;
-        return !document.isLoaded && !document.isProvided && document.data;
+        return mRound - document.lastRound > rounds && !document.isProvided && document.data;
     });
-    for (auto& [path, document] : mDocuments) document.isLoaded = false;
 }
 
 const std::string* Assets::Text(std::string_view path) {

@@ -32,8 +32,8 @@ bool World::LoadSceneNow(std::string_view name) {
 
     DestroyRoots(false);
     RunSystems(&System::OnSceneUnloaded);
-    // Keeps the files that the scene just left loaded, since playing it again is the likeliest next step.
-    mAssets.ForgetUnused();
+    // Those of the last two scenes stay: a retry, or a dive and the way back, is the likeliest next load.
+    mAssets.ForgetUnused(2);
     mSceneName = name;
 
     ObjectBuilder builder(*this);
