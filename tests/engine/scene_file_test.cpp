@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "engine/audio/audio_source.h"
+#include "engine/base/assets.h"
+#include "engine/device/working_directory.h"
 #include "support/world_test.h"
 
 namespace tide {
@@ -79,6 +83,26 @@ TEST_F(SceneFileTest, BrokenFilesAreReportedAndNeverCrash) {
     LoadObjects("- {name: a}\n- {name: [b}");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Scenes/Test.yaml:3:")));
     EXPECT_TRUE(GetWorld().Find("Loop")) << "the old scene stays";
+}
+
+TEST(AssetsTest, ForgetsTheFilesThatWereNotLoadedForSomeRounds) {
+    const ScopedWorkingDirectory folder;
+    const auto write = [](std::string_view yaml) { std::ofstream("Post.yaml") << yaml; };
+    Assets assets({"."});
+    assets.Provide("Given", "height: 1");
+    write("height: 1");
+    const Data taken = assets.Load("Post");
+    write("height: 2");
+
+    assets.ForgetUnused(2);
+    EXPECT_EQ(assets.Load("Post")["height"].Text(), "1") << "loaded in the last round";
+    assets.ForgetUnused(2);
+    assets.ForgetUnused(2);
+    EXPECT_EQ(assets.Load("Post")["height"].Text(), "1") << "loaded in the round before";
+    for (int round = 0; round < 3; ++round) assets.ForgetUnused(2);
+    EXPECT_EQ(assets.Load("Post")["height"].Text(), "2");
+    EXPECT_EQ(taken["height"].Text(), "1");
+    EXPECT_EQ(assets.Load("Given")["height"].Text(), "1") << "there is no file to read it again from";
 }
 
 }  // namespace

@@ -15,20 +15,31 @@ std::string YamlFile(std::string_view path) { return std::string(path) + ".yaml"
 }  // namespace
 
 const Data& Assets::Load(std::string_view path) {
-    if (const auto known = mDocuments.find(path); known != mDocuments.end()) return known->second;
+    if (const auto known = mDocuments.find(path); known != mDocuments.end()) {
+        known->second.lastRound = mRound;
+        return known->second.data;
+    }
     const std::string file = YamlFile(path);
     const std::optional<std::string> text = ReadFile(file);
     if (!text) Log::Error("{}: no such file", file);
-    return mDocuments[std::string(path)] = text ? Data::Parse(*text, file) : Data();
+    return (mDocuments[std::string(path)] = {text ? Data::Parse(*text, file) : Data(), mRound}).data;
 }
 
 bool Assets::Has(std::string_view path) {
     const auto known = mDocuments.find(path);
-    return (known != mDocuments.end() && known->second) || Locate(YamlFile(path));
+    return (known != mDocuments.end() && known->second.data) || Locate(YamlFile(path));
 }
 
 void Assets::Provide(std::string_view path, std::string_view yaml) {
-    mDocuments[std::string(path)] = Data::Parse(yaml, YamlFile(path));
+    mDocuments[std::string(path)] = {Data::Parse(yaml, YamlFile(path)), mRound, true};
+}
+
+void Assets::ForgetUnused(int rounds) {
+    ++mRound;
+    std::erase_if(mDocuments, [&](const auto& entry) {
+        const Document& document = entry.second;
+        return mRound - document.lastRound > rounds && !document.isProvided && document.data;
+    });
 }
 
 const std::string* Assets::Text(std::string_view path) {

@@ -21,6 +21,10 @@ public:
     bool Has(std::string_view path);
     // Stands in for the YAML file at `path`, so that a test can keep its scene beside its checks.
     void Provide(std::string_view path, std::string_view yaml);
+    // Forgets the YAML files that no one has loaded in the last `rounds` rounds, a round ending at each call, so that
+    // those of scenes long left do not pile up; one that is loaded again is read again. Data taken from them stays
+    // valid, but references to what Load returned do not. Files that were provided, or could not be read, are kept.
+    void ForgetUnused(int rounds);
 
     // "Text/en/talk_00" is the entry talk_00 of any YAML file in Text/en. Null if there is none; nothing is logged.
     const std::string* Text(std::string_view path);
@@ -32,8 +36,15 @@ public:
     std::vector<std::string> List(std::string_view folder, std::string_view extension = ".yaml") const;
 
 private:
+    struct Document {
+        Data data;
+        int lastRound = 0;
+        bool isProvided = false;
+    };
+
     std::vector<std::string> mRoots;
-    StringMap<Data> mDocuments;
+    StringMap<Document> mDocuments;
+    int mRound = 0;
     StringMap<StringMap<std::string>> mTextFolders;
 };
 

@@ -2,12 +2,12 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include <variant>
+
 #include "engine/base/log.h"
 
 namespace tide {
 namespace {
-
-enum class Kind { Null, Scalar, List, Map };
 
 std::size_t Mix(std::size_t hash, std::size_t value) {
     hash = (hash ^ value) * 0x9E3779B97F4A7C15;
@@ -16,13 +16,13 @@ std::size_t Mix(std::size_t hash, std::size_t value) {
 
 }  // namespace
 
+// Only one of text, items and entries is ever used, so they share their room: a scene holds many thousand nodes.
 struct Data::Node {
-    Kind kind = Kind::Null;
+    using Content = std::variant<std::monostate, std::string, std::vector<Data>, std::vector<Entry>>;
+
+    Content content;
     std::shared_ptr<const std::string> file;
     int line = 0;
-    std::string text;
-    std::vector<Data> items;
-    std::vector<Entry> entries;
     bool hasVariables = false;
     std::size_t hash = 0;
 
@@ -30,11 +30,20 @@ struct Data::Node {
         static const Node none;
         return data.mNode ? *data.mNode : none;
     }
-    static Node At(const Data& place, Kind kind) { return {kind, Of(place).file, Of(place).line}; }
+    template <class Kind>
+    static Node At(const Data& place, Kind value) {
+        return {std::move(value), Of(place).file, Of(place).line};
+    }
+    template <class Kind>
+    static const Kind& Get(const Data& data) {
+        static const Kind none;
+        const Kind* found = std::get_if<Kind>(&Of(data).content);
+        return found ? *found : none;
+    }
 
-    void Absorb(std::string_view content) {
-        hasVariables = hasVariables || content.find('$') != std::string_view::npos;
-        hash = Mix(hash, std::hash<std::string_view>()(content));
+    void Absorb(std::string_view part) {
+        hasVariables = hasVariables || part.find('$') != std::string_view::npos;
+        hash = Mix(hash, std::hash<std::string_view>()(part));
     }
     void Absorb(const Data& child) {
         hasVariables = hasVariables || child.HasVariables();
@@ -50,23 +59,22 @@ struct Data::Parser {
 
     Data Convert(const YAML::Node& yaml, int depth) const {
         if (depth > kMaxDepth) throw YAML::ParserException(yaml.Mark(), "nested too deeply");
-        Node node{Kind::Null, file, yaml.Mark().line + 1};
+        Node node{{}, file, yaml.Mark().line + 1};
         if (yaml.IsScalar()) {
-            node.kind = Kind::Scalar;
-            node.text = yaml.Scalar();
+            node.content = yaml.Scalar();
         } else if (yaml.IsSequence()) {
-            node.kind = Kind::List;
-            for (const YAML::Node& item : yaml) node.items.push_back(Convert(item, depth + 1));
+            std::vector<Data>& items = node.content.emplace<std::vector<Data>>();
+            for (const YAML::Node& item : yaml) items.push_back(Convert(item, depth + 1));
         } else if (yaml.IsMap()) {
-            node.kind = Kind::Map;
-            for (const auto& pair : yaml) AddEntry(node, pair.first, Convert(pair.second, depth + 1));
+            std::vector<Entry>& entries = node.content.emplace<std::vector<Entry>>();
+            for (const auto& pair : yaml) AddEntry(entries, pair.first, Convert(pair.second, depth + 1));
         }
         return Data(std::move(node));
     }
 
-    void AddEntry(Node& map, const YAML::Node& key, Data value) const {
+    void AddEntry(std::vector<Entry>& entries, const YAML::Node& key, Data value) const {
         const int line = key.Mark().line + 1;
-        for (const Entry& entry : map.entries) {
+        for (const Entry& entry : entries) {
             if (entry.key == key.Scalar()) return Log::Error("{}:{}: '{}' is given twice", *file, line, entry.key);
         }
         // The library places an empty value, and a block below its key, on a later line than a reader would.
@@ -75,17 +83,21 @@ struct Data::Parser {
             moved.line = line;
             value.mNode = std::make_shared<const Node>(std::move(moved));
         }
-        map.entries.push_back({key.Scalar(), std::move(value)});
+        entries.push_back({key.Scalar(), std::move(value)});
     }
 };
 
 Data::Data(Node node) {
-    node.hash = std::size_t(node.kind);
-    node.Absorb(node.text);
-    for (const Data& item : node.items) node.Absorb(item);
-    for (const Entry& entry : node.entries) {
-        node.Absorb(entry.key);
-        node.Absorb(entry.value);
+    node.hash = node.content.index();
+    const auto* text = std::get_if<std::string>(&node.content);
+    node.Absorb(text ? std::string_view(*text) : std::string_view());
+    if (const auto* items = std::get_if<std::vector<Data>>(&node.content)) {
+        for (const Data& item : *items) node.Absorb(item);
+    } else if (const auto* entries = std::get_if<std::vector<Entry>>(&node.content)) {
+        for (const Entry& entry : *entries) {
+            node.Absorb(entry.key);
+            node.Absorb(entry.value);
+        }
     }
     mNode = std::make_shared<const Node>(std::move(node));
 }
@@ -99,32 +111,18 @@ Data Data::Parse(std::string_view yaml, std::string_view fileName) {
     }
 }
 
-Data Data::WithText(std::string text) const {
-    Node node = Node::At(*this, Kind::Scalar);
-    node.text = std::move(text);
-    return Data(std::move(node));
-}
+Data Data::WithText(std::string text) const { return Data(Node::At(*this, std::move(text))); }
+Data Data::WithItems(std::vector<Data> items) const { return Data(Node::At(*this, std::move(items))); }
+Data Data::WithEntries(std::vector<Entry> entries) const { return Data(Node::At(*this, std::move(entries))); }
 
-Data Data::WithItems(std::vector<Data> items) const {
-    Node node = Node::At(*this, Kind::List);
-    node.items = std::move(items);
-    return Data(std::move(node));
-}
+bool Data::IsNull() const { return std::holds_alternative<std::monostate>(Node::Of(*this).content); }
+bool Data::IsScalar() const { return std::holds_alternative<std::string>(Node::Of(*this).content); }
+bool Data::IsList() const { return std::holds_alternative<std::vector<Data>>(Node::Of(*this).content); }
+bool Data::IsMap() const { return std::holds_alternative<std::vector<Entry>>(Node::Of(*this).content); }
 
-Data Data::WithEntries(std::vector<Entry> entries) const {
-    Node node = Node::At(*this, Kind::Map);
-    node.entries = std::move(entries);
-    return Data(std::move(node));
-}
-
-bool Data::IsNull() const { return Node::Of(*this).kind == Kind::Null; }
-bool Data::IsScalar() const { return Node::Of(*this).kind == Kind::Scalar; }
-bool Data::IsList() const { return Node::Of(*this).kind == Kind::List; }
-bool Data::IsMap() const { return Node::Of(*this).kind == Kind::Map; }
-
-const std::string& Data::Text() const { return Node::Of(*this).text; }
-std::span<const Data> Data::Items() const { return Node::Of(*this).items; }
-std::span<const Data::Entry> Data::Entries() const { return Node::Of(*this).entries; }
+const std::string& Data::Text() const { return Node::Get<std::string>(*this); }
+std::span<const Data> Data::Items() const { return Node::Get<std::vector<Data>>(*this); }
+std::span<const Data::Entry> Data::Entries() const { return Node::Get<std::vector<Entry>>(*this); }
 
 const Data& Data::operator[](std::string_view key) const {
     static const Data none;

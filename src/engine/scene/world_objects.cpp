@@ -27,11 +27,13 @@ bool World::HasScene(std::string_view name) {
 }
 
 bool World::LoadSceneNow(std::string_view name) {
-    const Data& scene = mAssets.Load(ScenePath(name));
+    const Data scene = mAssets.Load(ScenePath(name));
     if (!scene || !detail::ExpectMap(scene)) return false;
 
     DestroyRoots(false);
     RunSystems(&System::OnSceneUnloaded);
+    // Those of the last two scenes stay: a retry, or a dive and the way back, is the likeliest next load.
+    mAssets.ForgetUnused(2);
     mSceneName = name;
 
     ObjectBuilder builder(*this);

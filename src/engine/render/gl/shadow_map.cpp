@@ -157,6 +157,8 @@ void ShadowMap::Fit(const Coverage& coverage) {
 
 void ShadowMap::Allocate(glm::ivec2 size) {
     if (std::exchange(mSize, size) == size) return;
+    // A texture of its own for each size: a software renderer was seen to keep a replaced map's storage for good.
+    mTexture = GlTexture();
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, mTexture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size.x, size.y, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
