@@ -63,6 +63,8 @@ void ScenePass::Draw(View view, GLuint framebuffer, Rect viewport, bool softShad
     DrawEffects(view, toClip, sight, setting);
     if (!isNewScene) return;
     glReleaseShaderCompiler();
+    // What the driver took to draw the whole shadow map is given back only once it has drawn it.
+    glFinish();
     ReleaseUnusedMemory();
 }
 

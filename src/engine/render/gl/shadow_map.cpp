@@ -58,7 +58,11 @@ Bounds ReceiversOf(const MergedMesh& scenery, Rect area, float floor, const Mat4
 
 }  // namespace
 
-Mat4 ShadowMap::WorldToMap() const { return Compose(Vec3(0.5f), kNoRotation, Vec3(0.5f)) * mWorldToClip; }
+// The map is the corner of its texture that this area uses.
+Mat4 ShadowMap::WorldToMap() const {
+    const Vec3 half(0.5f * Vec2(mSize) / Vec2(mCapacity), 0.5f);
+    return Compose(half, kNoRotation, half) * mWorldToClip;
+}
 
 void ShadowMap::Update(Vec3 toSun, Vec3 eye, LayerMask seen, const Coverage& coverage) {
     const bool refit = toSun != mToSun || mSceneryRevision != mDrawables.GetScenery().Revision();
@@ -148,21 +152,22 @@ void ShadowMap::Fit(const Coverage& coverage) {
         glm::orthoLH_NO(box.min.x, box.max.x, box.min.y, box.max.y, box.min.z - kSunwardReach, box.max.z) * toSunSpace;
 
     const Vec2 wanted = Vec2(box.Size()) / kFinestTexel;
-    GLint supported = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &supported);
-    Allocate(glm::min((glm::ivec2(wanted) / kSizeStep + 1) * kSizeStep, std::min(kLargestSize, supported)));
+    if (mCapacity == glm::ivec2()) MakeTexture();
+    mSize = glm::min((glm::ivec2(wanted) / kSizeStep + 1) * kSizeStep, mCapacity);
     const Vec2 texel = Vec2(box.Size()) / Vec2(mSize);
     mMetresPerTexel = std::max(texel.x, texel.y);
 }
 
-void ShadowMap::Allocate(glm::ivec2 size) {
-    if (std::exchange(mSize, size) == size) return;
-    // A texture of its own for each size: a software renderer was seen to keep a replaced map's storage for good.
-    mTexture = GlTexture();
+void ShadowMap::MakeTexture() {
+    // One texture of the largest size for all areas, each using a corner of it: a software renderer was seen to keep
+    // a replaced map's storage for good, and the largest areas need all of it anyway.
+    GLint supported = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &supported);
+    mCapacity = glm::ivec2(std::min(kLargestSize, supported));
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, mTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size.x, size.y, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
-                 nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, mCapacity.x, mCapacity.y, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_SHORT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);

@@ -25,7 +25,7 @@ public:
 
     // To texture coordinates and depth.
     Mat4 WorldToMap() const;
-    Vec2 TexelSize() const { return 1.0f / Vec2(mSize); }
+    Vec2 TexelSize() const { return 1.0f / Vec2(mCapacity); }
     float MetresPerTexel() const { return mMetresPerTexel; }
 
 private:
@@ -46,7 +46,7 @@ private:
     };
 
     void Fit(const Coverage& coverage);
-    void Allocate(glm::ivec2 size);
+    void MakeTexture();
     Patch PatchOf(const Bounds& bounds) const;
     void ListCasters(Vec3 eye, LayerMask seen, bool afresh);
     void MarkStale(Patch patch);
@@ -60,7 +60,8 @@ private:
     Drawables& mDrawables;
     GlTexture mTexture;
     GlFramebuffer mFrame;
-    glm::ivec2 mSize{};
+    glm::ivec2 mSize{};  // The corner of the texture in use.
+    glm::ivec2 mCapacity{};
     GlRenderbuffer mApartDepth;  // Where a patch is drawn, before it is copied into the map.
     GlFramebuffer mApartFrame;
     glm::ivec2 mApartSize{};
