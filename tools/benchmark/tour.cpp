@@ -39,7 +39,11 @@ Tour::Tour(Playtester& tester) : mTester(tester), mScene(tester.GetWorld().Scene
 Tour::~Tour() { mTester.Run("pad off"); }
 
 void Tour::Prepare(int frame) {
-    if (mStops.empty()) return mTester.Step(kFilmSpeed - 1);
+    if (mStops.empty()) {
+        // A film that has ended has led on to another scene: it starts again, so that all frames are its own.
+        if (mTester.GetWorld().SceneName() != mScene) mTester.Run("start " + mScene);
+        return mTester.Step(kFilmSpeed - 1);
+    }
     if (frame % kFramesPerStop == 0) GoTo(mStops[frame / kFramesPerStop % mStops.size()]);
     Player2* player = FindPlayer(mTester.GetWorld());
     if (!player || !Pilot::HasControl(mTester.GetWorld())) return;

@@ -8,7 +8,8 @@ namespace tide {
 class Playtester;
 
 // Takes a scene where a player would see it. In a stage the character runs a circle at the start, at each warp point
-// and at check points all over the area, with its own camera and the HUD. Any other scene plays as it is.
+// and at check points all over the area, with its own camera and the HUD. Any other scene plays as it is, over and
+// over.
 class Tour {
 public:
     static constexpr int kFrames = 600;
