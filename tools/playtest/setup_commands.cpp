@@ -48,10 +48,15 @@ Reply Load(Playtester& tester, const Arguments& arguments) {
     PrepareStage(*game, scene);
     game->Save();
 
-    const Handle<SceneObject> witness = world.CreateObject("(old scene)");
-    game->LoadNextSceneFlagAds(scene, true, false);  // As a dive does: it leaves the dive mode alone.
-    if (!tester.StepUntil([&] { return !witness; }, kLongestFade)) return Reply::Failure("the scene does not change");
-    tester.Step();
+    // A switch that the old scene had begun, such as a film's to the next, may come first: then once more.
+    for (int tries = 0; tries < 2 && (tries == 0 || world.SceneName() != scene); ++tries) {
+        const Handle<SceneObject> witness = world.CreateObject("(old scene)");
+        Game::Need().LoadNextSceneFlagAds(scene, true, false);  // As a dive does: it leaves the dive mode alone.
+        if (!tester.StepUntil([&] { return !witness; }, kLongestFade))
+            return Reply::Failure("the scene does not change");
+        tester.Step();
+    }
+    if (world.SceneName() != scene) return Reply::Failure("{} came up instead", world.SceneName());
     Fade& fade = Fade::Need();
     // A set with no controller of its own has nobody to fade it in.
     if (!fade.IsFading()) fade.FadeIn();
