@@ -47,24 +47,21 @@ TEST(MipmapTest, LevelsAreTheDriversOwnBitForBit) {
     std::string error;
     const std::unique_ptr<Window> window = Window::OpenUnseen(error);
     ASSERT_TRUE(window) << error;
-    for (const auto& [width, height] : {std::pair(256, 128), std::pair(384, 6), std::pair(1, 16), std::pair(3, 3)}) {
+    // Odd sides too, at the first level or further down (100 is 25 at the third), and long thin ones.
+    for (const auto& [width, height] :
+         {std::pair(256, 128), std::pair(384, 6), std::pair(1, 16), std::pair(3, 3), std::pair(5, 4), std::pair(7, 9),
+          std::pair(100, 100), std::pair(175, 11), std::pair(1400, 320)}) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
         const Image image = Scribble(width, height);
-        const std::optional<std::vector<Image>> levels = SmallerLevels(image);
-        ASSERT_TRUE(levels);
-        const std::vector<Image> expected = DriversLevels(image);
-        ASSERT_EQ(levels->size(), expected.size());
+        const std::vector<Image> levels = SmallerLevels(image), expected = DriversLevels(image);
+        ASSERT_EQ(levels.size(), expected.size());
         for (std::size_t level = 0; level < expected.size(); ++level) {
-            EXPECT_EQ((*levels)[level].width, expected[level].width) << "level " << level + 1;
-            EXPECT_EQ((*levels)[level].pixels, expected[level].pixels) << "level " << level + 1;
+            EXPECT_EQ(levels[level].width, expected[level].width) << "level " << level + 1;
+            EXPECT_EQ(levels[level].height, expected[level].height) << "level " << level + 1;
+            EXPECT_EQ(levels[level].pixels, expected[level].pixels) << "level " << level + 1;
         }
     }
-}
-
-TEST(MipmapTest, SidesThatDoNotHalveEvenlyAreLeftToTheDriver) {
-    EXPECT_FALSE(SmallerLevels(Image(5, 4)));
-    EXPECT_FALSE(SmallerLevels(Image(100, 100)));  // 25 at the third level.
-    EXPECT_THAT(SmallerLevels(Image(1, 1)), testing::Optional(testing::IsEmpty()));
+    EXPECT_THAT(SmallerLevels(Image(1, 1)), testing::IsEmpty());
 }
 
 }  // namespace

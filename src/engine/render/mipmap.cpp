@@ -1,5 +1,8 @@
 #include "engine/render/mipmap.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tide {
 namespace {
 
@@ -8,14 +11,17 @@ struct Tap {
     int first, second, weight;
 };
 
-// The filter samples the middle of each new pixel. Halving an even side, that falls midway between two; a side of
-// 3 becomes its middle pixel, and one of 1 stays.
-std::optional<std::vector<Tap>> TapsHalving(int side) {
-    if (side == 1) return std::vector<Tap>{{0, 0, 0}};
-    if (side == 3) return std::vector<Tap>{{1, 1, 0}};
-    if (side % 2 != 0) return std::nullopt;
-    std::vector<Tap> taps(side / 2);
-    for (int i = 0; i < side / 2; ++i) taps[i] = {2 * i, 2 * i + 1, 128};
+// The filter samples the middle of each new pixel, in fixed point with 8 bits below the point, as the driver's blit
+// does: halving an even side, that falls midway between two pixels; an odd side is shrunk a little as well.
+std::vector<Tap> TapsHalving(int side) {
+    if (side == 1) return {{0, 0, 0}};
+    const int half = side / 2;
+    std::vector<Tap> taps(half);
+    for (int i = 0; i < half; ++i) {
+        const float middle = (float(i) + 0.5f) / float(half);
+        const int fixed = int(std::lround(middle * float(side) * 256.0f)) - 128;
+        taps[i] = {fixed >> 8, std::min((fixed >> 8) + 1, side - 1), fixed & 255};
+    }
     return taps;
 }
 
@@ -45,12 +51,10 @@ Image Halved(const Image& image, const std::vector<Tap>& across, const std::vect
 
 }  // namespace
 
-std::optional<std::vector<Image>> SmallerLevels(const Image& image) {
+std::vector<Image> SmallerLevels(const Image& image) {
     std::vector<Image> levels;
     for (const Image* above = &image; above->width > 1 || above->height > 1; above = &levels.back()) {
-        const std::optional<std::vector<Tap>> across = TapsHalving(above->width), down = TapsHalving(above->height);
-        if (!across || !down) return std::nullopt;
-        levels.push_back(Halved(*above, *across, *down));
+        levels.push_back(Halved(*above, TapsHalving(above->width), TapsHalving(above->height)));
     }
     return levels;
 }

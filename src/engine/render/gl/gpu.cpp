@@ -30,11 +30,7 @@ GlTexture Upload(const Painting& painting, Sampling sampling) {
                      image.pixels.data());
     };
     give(0, painting.image);
-    if (painting.smaller) {
-        for (int level = 1; const Image& image : *painting.smaller) give(level++, image);
-    } else if (sampling.mipMapped) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-    }
+    for (int level = 1; const Image& image : painting.smaller) give(level++, image);
     // Blending between levels would double the cost of every sample on a software renderer.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.mipMapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {

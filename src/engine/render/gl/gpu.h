@@ -2,7 +2,6 @@
 
 #include <deque>
 #include <memory>
-#include <optional>
 #include <span>
 #include <unordered_map>
 
@@ -16,10 +15,10 @@ namespace tide {
 
 class Jobs;
 
-// A picture ready for upload, with the smaller levels of its mipmap where they could be made ahead.
+// A picture ready for upload, with the smaller levels of its mipmap if it has one.
 struct Painting {
     Image image;
-    std::optional<std::vector<Image>> smaller;
+    std::vector<Image> smaller;
 };
 
 // Works on any thread.
