@@ -19,6 +19,8 @@ namespace {
 constexpr std::string_view kSceneFolder = "Scenes";
 constexpr int kSaves = 9;
 constexpr int kReloads = 100;
+// The title is on screen for a second before the first scene is asked for, as no player taps sooner.
+constexpr int kTitleFrames = kFramesPerSecond;
 
 // One world for all, as in the game, so that memory which is not given back shows.
 class Bench {
@@ -27,7 +29,10 @@ public:
         for (const std::string& path : mWorld.GetAssets().List(kSceneFolder)) {
             mScenes.push_back(path.substr(kSceneFolder.size() + 1));
         }
-        Draw();
+        for (int frame = 0; frame < kTitleFrames; ++frame) {
+            mWorld.Step();
+            Draw();
+        }
     }
 
     const std::vector<std::string>& Scenes() const { return mScenes; }

@@ -56,6 +56,7 @@ std::span<Camera* const> RenderSystem::Cameras() {
 void RenderSystem::OnSceneUnloaded() {
     ++mSceneNumber;
     fog = {};
+    compileAhead = false;
     for (StringMap<TexturePtr>& known : mTextures) {
         std::erase_if(known, [](const auto& entry) { return entry.second.use_count() <= 1; });
     }

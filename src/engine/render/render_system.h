@@ -47,6 +47,9 @@ public:
     void OnSceneUnloaded() override;
 
     Fog fog;
+    // Set by a scene that waits for the player, such as the title: in its frames the shaders that the areas draw
+    // with are compiled, a little at a time, so that the first area's load does not wait for them. For this scene.
+    bool compileAhead = false;
     // Appends quads in screen pixels, which are drawn over every camera's picture.
     std::function<void(std::vector<Quad>&)> overlay;
     // Asked for a texture whose path names no file; null if it has none either.

@@ -3,6 +3,7 @@
 #include "core/game/fade.h"
 #include "core/game/game.h"
 #include "core/game_services.h"
+#include "engine/render/render_system.h"
 #include "frontend/course/course_select_sub.h"
 #include "frontend/course/cup_select.h"
 #include "frontend/menu/chara_select.h"
@@ -58,6 +59,7 @@ void BeachMenuManager::OnCreate() {
 
 void BeachMenuManager::OnStart() {
     PlayShoreMusic();
+    GetSystem<RenderSystem>().compileAhead = true;  // What the title had no time for.
     if (!Game::Need().IsFirstStartUp()) MainTutorialGUI->Show();
     ReadCharaData();
     MenuCharacter::DrawStatTitles(At(kCharaWindow));

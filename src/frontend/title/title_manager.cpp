@@ -3,6 +3,7 @@
 #include "core/data/service_settings.h"
 #include "core/game/fade.h"
 #include "core/game/game.h"
+#include "engine/render/render_system.h"
 #include "frontend/sounds.h"
 #include "frontend/stage_entry.h"
 #include "services/adverts/admob_all_manager.h"
@@ -27,6 +28,7 @@ void TitleManager::Describe(TypeInfo<TitleManager>& type) {
 
 void TitleManager::OnStart() {
     PlayShoreMusic();
+    GetSystem<RenderSystem>().compileAhead = true;  // Continue leads straight into an area.
     // The game launches into the title, and any way back to it is a second scene switch or later.
     if (!Game::Need().NextSceneNameOld.empty()) Fade::Need().FadeIn(kFadeInTime);
 

@@ -48,13 +48,18 @@ Stage Look::GetStage() const {
     return shading == Shading::Ground ? Stage::Ground : Stage::Opaque;
 }
 
+std::pair<Shader, Features> Look::ShaderFor(Features features) const {
+    features.textured = texture != nullptr;
+    features.decal = GetStage() == Stage::Decal;
+    return {ShaderOf(shading), features};
+}
+
 void Look::Apply(Gpu& gpu, Features features, const Mat4& toWorld) const {
     const Stage stage = GetStage();
-    features.textured = texture != nullptr;
-    features.decal = stage == Stage::Decal;
     if (texture) glBindTexture(GL_TEXTURE_2D, gpu.NameOf(texture.get()));
 
-    const Program& program = gpu.programs.Use(ShaderOf(shading), features);
+    const auto [shader, form] = ShaderFor(features);
+    const Program& program = gpu.programs.Use(shader, form);
     const glm::mat3 axes(toWorld);
     const glm::mat3 normalToWorld(glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]),
                                   glm::cross(axes[0], axes[1]));

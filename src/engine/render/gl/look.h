@@ -24,6 +24,8 @@ struct Look {
     void Dress(const Material& material);
     Stage GetStage() const;
     bool CanCastShadow() const { return GetStage() <= Stage::Ground; }
+    // The shader and the form of it that Apply draws with.
+    std::pair<Shader, Features> ShaderFor(Features features) const;
     // Makes it the one that is drawn with.
     void Apply(Gpu& gpu, Features features, const Mat4& toWorld) const;
 

@@ -70,14 +70,20 @@ Programs::~Programs() {
 }
 
 const Program& Programs::Use(Shader shader, Features features) {
+    Compile(shader, features);
+    const Program& program = mPrograms.at({shader, features});
+    glUseProgram(program.name);
+    return program;
+}
+
+bool Programs::Compile(Shader shader, Features features) {
     const auto [entry, fresh] = mPrograms.try_emplace({shader, features});
     if (fresh) {
         std::string error;
         entry->second = Build(entry->first, error);
         if (!entry->second.name) Log::Error("{}", error);
     }
-    glUseProgram(entry->second.name);
-    return entry->second;
+    return fresh;
 }
 
 Program Programs::Build(Key key, std::string& error) const {

@@ -41,6 +41,8 @@ public:
     ~Programs();
 
     const Program& Use(Shader shader, Features features = {});
+    // Compiles that form unless it has it. True if it had to.
+    bool Compile(Shader shader, Features features);
 
 private:
     using Key = std::pair<Shader, Features>;

@@ -16,6 +16,21 @@ constexpr float kNoSeaLevel = -1000;
 constexpr float kClearWaterDepth = 4.5f;  // Metres; below that the sea bed cannot be seen from above.
 constexpr float kShadowedDepth = 1;
 
+// The ways of drawing that the areas have in common beyond the title's: ground, props plain and two-sided, painted
+// decals and figures, and glass, each plain, under water and with lamplight, which is commonest and compiled first.
+std::vector<std::pair<Look, Features>> ListUsualLooks(bool softShadows) {
+    const TexturePtr picture = Texture::FromImage("(compiled ahead)", Image(256, 256));  // Sampled as pictures are.
+    const Look looks[] = {{Shading::Ground},    {Shading::Lit},
+                          {Shading::Lit, true}, {Shading::Decal, false, picture},
+                          {Shading::Glass},     {Shading::Figure, false, picture}};
+    std::vector<std::pair<Look, Features>> ahead;
+    for (Features features : {Features{}, Features{.submerged = true}, Features{.lamps = true}}) {
+        features.softShadows = softShadows;
+        for (const Look& look : looks) ahead.emplace_back(look, features);
+    }
+    return ahead;
+}
+
 // Metres; beyond that the murk hides everything.
 float SightUnderWater(const Atmosphere& water) { return water.hazeStart + 2.8f / std::max(water.hazeDensity, 0.001f); }
 
@@ -27,7 +42,8 @@ ScenePass::ScenePass(World& world, Gpu& gpu, QuadBatch& quads)
       mQuadBatch(quads),
       mDrawables(world, gpu),
       mShadows(gpu, mDrawables),
-      mNoiseInWork(std::async(std::launch::async, [] { return Prepare(PaintNoise(), kNoiseSampling); })) {}
+      mNoiseInWork(std::async(std::launch::async, [] { return Prepare(PaintNoise(), kNoiseSampling); })),
+      mNothing(Mesh{.vertices = {Vertex()}, .indices = {0, 0, 0}}) {}
 
 void ScenePass::UploadNoise() {
     glActiveTexture(GL_TEXTURE0 + kNoiseUnit);
@@ -58,7 +74,11 @@ void ScenePass::Draw(View view, GLuint framebuffer, Rect viewport, bool softShad
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     Clear(view.lens, setting, viewport);
-    if (isNewScene) WarmUp(features);
+    if (isNewScene) {
+        WarmUp(features);
+    } else if (mWorld.GetSystem<RenderSystem>().compileAhead) {
+        CompileAhead(softShadows);
+    }
     DrawSurfaces(view.lens, sight, setting, features);
     DrawEffects(view, toClip, sight, setting);
     if (!isNewScene) return;
@@ -86,14 +106,27 @@ void ScenePass::BuildAhead(bool isNewScene) {
     for (const Texture* picture : pictures) mGpu.NameOf(picture);
 }
 
-// Draws nothing with every look of the scene, so that no shader is compiled and no picture decoded in mid-play.
+// Every look of the scene, so that no shader is compiled and no picture decoded in mid-play.
 void ScenePass::WarmUp(Features features) {
-    const GpuMesh nothing(Mesh{.vertices = {Vertex()}, .indices = {0, 0, 0}});
-    for (const Look& look : std::exchange(mNewLooks, {})) {
-        look.Apply(mGpu, features, Mat4(1));
-        nothing.Bind();
-        glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
-    }
+    for (const Look& look : std::exchange(mNewLooks, {})) Prime(look, features);
+}
+
+// Draws nothing with the look: the driver compiles its shader for the way it is drawn, and the picture is uploaded.
+void ScenePass::Prime(const Look& look, Features features) {
+    look.Apply(mGpu, features, Mat4(1));
+    mNothing.Bind();
+    glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+}
+
+// One look a frame, with its shader compiled in a frame before, so that no frame takes long.
+void ScenePass::CompileAhead(bool softShadows) {
+    if (!mAhead) mAhead = ListUsualLooks(softShadows);
+    if (mAhead->empty()) return;
+    const auto& [look, features] = mAhead->back();
+    const auto [shader, form] = look.ShaderFor(features);
+    if (mGpu.programs.Compile(shader, form)) return;
+    Prime(look, features);
+    mAhead->pop_back();
 }
 
 // Whatever hides most goes first, so that few pixels are shaded twice.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <future>
+#include <optional>
 #include <vector>
 
 #include "engine/render/gl/frame_uniforms.h"
@@ -32,6 +33,8 @@ private:
     Setting Survey();
     void BuildAhead(bool isNewScene);
     void WarmUp(Features features);
+    void Prime(const Look& look, Features features);
+    void CompileAhead(bool softShadows);
     void Clear(const Lens& lens, const Setting& setting, Rect viewport) const;
     void UploadFrame(const View& view, const Mat4& toClip, const Sight& sight, const Setting& setting);
     void DrawSurfaces(const Lens& lens, const Sight& sight, const Setting& setting, Features features);
@@ -53,7 +56,9 @@ private:
     int mSceneryRevision = -1;
     bool mHasLamps = false;  // Hidden ones count, or lighting a fire would compile every shader anew.
 
-    std::vector<Look> mNewLooks;  // Until they are warmed up.
+    std::vector<Look> mNewLooks;                                   // Until they are warmed up.
+    GpuMesh mNothing;                                              // A single point, which draws nothing.
+    std::optional<std::vector<std::pair<Look, Features>>> mAhead;  // Listed in the first scene that waits.
     std::vector<Sea*> mWaters;
     std::vector<const Lamp*> mLamps;
     // Each with its sorting order, and its distance or the negative of that.
