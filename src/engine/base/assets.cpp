@@ -1,10 +1,12 @@
 #include "engine/base/assets.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 
+#include "engine/base/jobs.h"
 #include "engine/base/log.h"
 
 namespace tide {
@@ -23,6 +25,26 @@ const Data& Assets::Load(std::string_view path) {
     const std::optional<std::string> text = ReadFile(file);
     if (!text) Log::Error("{}: no such file", file);
     return (mDocuments[std::string(path)] = {text ? Data::Parse(*text, file) : Data(), mRound}).data;
+}
+
+void Assets::LoadAhead(std::span<const std::string> paths) {
+    std::vector<std::string> fresh;
+    for (const std::string& path : paths) {
+        if (!mDocuments.contains(path) && std::ranges::find(fresh, path) == fresh.end()) fresh.push_back(path);
+    }
+    std::vector<std::optional<Data>> parsed(fresh.size());
+    Jobs jobs;
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+        jobs.Add([&, i] {
+            const std::string file = YamlFile(fresh[i]);
+            if (const std::optional<std::string> text = ReadFile(file)) parsed[i] = Data::Parse(*text, file);
+        });
+    }
+    jobs.Run();
+    // A missing one is left to Load, which tells of it.
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+        if (parsed[i]) mDocuments[fresh[i]] = {std::move(*parsed[i]), mRound};
+    }
 }
 
 bool Assets::Has(std::string_view path) {

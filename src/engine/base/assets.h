@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,8 @@ public:
 
     // The YAML file `path` + ".yaml". A missing or broken file logs one error and reads as null.
     const Data& Load(std::string_view path);
+    // Reads and parses those of the YAML files that are not loaded yet side by side, so that Load finds them.
+    void LoadAhead(std::span<const std::string> paths);
     bool Has(std::string_view path);
     // Stands in for the YAML file at `path`, so that a test can keep its scene beside its checks.
     void Provide(std::string_view path, std::string_view yaml);

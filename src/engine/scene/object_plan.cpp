@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <cctype>
+#include <set>
 
 #include "engine/base/assets.h"
 #include "engine/scene/read.h"
@@ -14,6 +15,36 @@ namespace {
 using Plans = std::vector<std::shared_ptr<ObjectPlan>>;
 
 constexpr std::string_view kPalette = "Data/Palette";
+
+// The prefabs that a file names outright. One that a parameter chooses is read when the plan comes to it.
+void ListPrefabs(const Data& data, std::vector<std::string>& paths) {
+    for (const Data& item : data.IsList() ? data.Items() : std::span<const Data>()) ListPrefabs(item, paths);
+    if (!data.IsMap()) return;
+    for (const auto& [key, value] : data.Entries()) {
+        if (key == "prefab" && value.IsScalar() && !value.HasVariables()) {
+            paths.push_back(fmt::format("Prefabs/{}", value.Text()));
+        } else {
+            ListPrefabs(value, paths);
+        }
+    }
+}
+
+// Reads the prefabs that the scene names, those that they name, and so on, each generation side by side: parsing
+// them one by one took a scene's load some 20 ms.
+void LoadPrefabsAhead(Assets& assets, const Data& scene) {
+    std::set<std::string> seen;
+    std::vector<std::string> paths;
+    ListPrefabs(scene, paths);
+    while (!paths.empty()) {
+        std::erase_if(paths, [&](const std::string& path) { return !seen.insert(path).second; });
+        assets.LoadAhead(paths);
+        std::vector<std::string> named;
+        for (const std::string& path : paths) {
+            if (assets.Has(path)) ListPrefabs(assets.Load(path), named);
+        }
+        paths = std::move(named);
+    }
+}
 
 Data MergeFields(const Data& base, const Data& changes) {
     if (!base.IsMap() || !changes.IsMap()) return changes ? changes : base;
@@ -175,7 +206,10 @@ private:
 
 }  // namespace
 
-Plans PlanScene(Assets& assets, const Data& scene) { return Planner(assets).Scene(scene); }
+Plans PlanScene(Assets& assets, const Data& scene) {
+    LoadPrefabsAhead(assets, scene);
+    return Planner(assets).Scene(scene);
+}
 
 std::shared_ptr<ObjectPlan> PlanPrefab(Assets& assets, std::string_view prefab, const Data& parameters) {
     return Planner(assets).Prefab(prefab, parameters, parameters);
