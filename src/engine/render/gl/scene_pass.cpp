@@ -17,17 +17,15 @@ constexpr float kClearWaterDepth = 4.5f;  // Metres; below that the sea bed cann
 constexpr float kShadowedDepth = 1;
 
 // The ways of drawing that the areas have in common beyond the title's: ground, props plain and two-sided, painted
-// decals and figures, and glass, each plain, under water and with lamplight, which is commonest and compiled first.
+// decals and figures, and glass, all in lamplight. Plain or under water they are rarer, and each form that is compiled
+// and never drawn with holds on to memory.
 std::vector<std::pair<Look, Features>> ListUsualLooks(bool softShadows) {
     const TexturePtr picture = Texture::FromImage("(compiled ahead)", Image(256, 256));  // Sampled as pictures are.
     const Look looks[] = {{Shading::Ground},    {Shading::Lit},
                           {Shading::Lit, true}, {Shading::Decal, false, picture},
                           {Shading::Glass},     {Shading::Figure, false, picture}};
     std::vector<std::pair<Look, Features>> ahead;
-    for (Features features : {Features{}, Features{.submerged = true}, Features{.lamps = true}}) {
-        features.softShadows = softShadows;
-        for (const Look& look : looks) ahead.emplace_back(look, features);
-    }
+    for (const Look& look : looks) ahead.emplace_back(look, Features{.lamps = true, .softShadows = softShadows});
     return ahead;
 }
 
