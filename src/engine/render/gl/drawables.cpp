@@ -31,7 +31,9 @@ Posture PostureOf(const SkinRenderer& skin) {
 }  // namespace
 
 void Drawables::Refresh() {
+    const int revision = mScenery.Revision();
     mScenery.Refresh();
+    if (mScenery.Revision() != revision) mPlanes.clear();
     RunCallbacks();
     mLoose.clear();
     for (const Handle<Component>& handle : mLooseComponents) {
@@ -121,17 +123,36 @@ void Drawables::ListSkin(SkinRenderer& skin) {
     }
 }
 
-void Drawables::Draw(const LooseItem& item) {
+void Drawables::Draw(const LooseItem& item, Vec4 facing) {
     GpuMesh& mesh = mGpu.MeshOf(*item.mesh);
+    if (!item.skin) {
+        mesh.Bind();
+        return mGpu.Draw(item.firstIndex, item.indexCount);
+    }
     // Posed here and not in a shader: the shadow and the picture then share the work.
-    if (item.skin && std::exchange(mesh.pose, item.pose) != item.pose) {
+    const std::vector<std::uint32_t>& indices = (*item.mesh)->indices;
+    std::vector<Vec4>& planes = mPlanes[item.mesh->get()];
+    if (std::exchange(mesh.pose, item.pose) != item.pose || planes.empty()) {
         item.skin->Pose(*item.part, mPosed);
         mPacked.clear();
         for (const Vertex& vertex : mPosed) mPacked.emplace_back(vertex);
         mesh.SetVertices(mPacked, GL_STREAM_DRAW);
+        planes.resize(indices.size() / 3);
+        for (std::size_t i = 0; i < planes.size(); ++i) {
+            const Vec3 a = mPosed[indices[3 * i]].position, b = mPosed[indices[3 * i + 1]].position,
+                       c = mPosed[indices[3 * i + 2]].position;
+            const Vec3 normal = glm::cross(b - a, c - a);
+            planes[i] = {normal, -glm::dot(normal, a)};
+        }
+    }
+    mFacing.resize(indices.size());
+    std::size_t count = 0;
+    for (std::size_t i = item.firstIndex / 3; i < (item.firstIndex + item.indexCount) / 3; ++i) {
+        std::copy_n(&indices[3 * i], 3, &mFacing[count]);
+        count += glm::dot(planes[i], facing) >= 0 ? 3 : 0;
     }
     mesh.Bind();
-    mGpu.Draw(item.firstIndex, item.indexCount);
+    mGpu.Draw(std::span(mFacing).first(count));
 }
 
 }  // namespace tide

@@ -204,7 +204,7 @@ void ScenePass::DrawStage(Stage stage, const Sight& sight, Features features) {
     for (const auto& [order, distance, item] : mVisible) {
         if (item->look.GetStage() != stage) continue;
         item->look.Apply(mGpu, features, item->toWorld);
-        mDrawables.Draw(*item);
+        mDrawables.Draw(*item, item->look.twoSided ? Vec4(0) : sight.source);
     }
     if (stage <= Stage::Ground) mDrawables.GetScenery().Merged().Draw(mGpu, stage, sight, features);
 }

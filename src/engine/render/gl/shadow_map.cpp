@@ -233,8 +233,9 @@ void ShadowMap::Redraw(Patch patch) {
         const Mat4 matrix = mWorldToClip * item.toWorld;
         glUniformMatrix4fv(toClip, 1, GL_FALSE, &matrix[0][0]);
         SetCapability(GL_CULL_FACE, !item.look.twoSided);
-        glFrontFace(item.look.shading == Shading::Ground ? GL_CCW : GL_CW);
-        mDrawables.Draw(item);
+        const bool isGround = item.look.shading == Shading::Ground;
+        glFrontFace(isGround ? GL_CCW : GL_CW);
+        mDrawables.Draw(item, Vec4(item.look.twoSided ? Vec3(0) : isGround ? -mToSun : mToSun, 0));
     }
 }
 
