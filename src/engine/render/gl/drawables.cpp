@@ -6,6 +6,18 @@
 namespace tide {
 namespace {
 
+// The plane of each triangle, its normal towards the side from which it is seen.
+template <class PointOf>
+std::vector<Vec4> PlanesOf(const std::vector<std::uint32_t>& indices, PointOf pointOf) {
+    std::vector<Vec4> planes(indices.size() / 3);
+    for (std::size_t i = 0; i < planes.size(); ++i) {
+        const Vec3 a = pointOf(indices[3 * i]), b = pointOf(indices[3 * i + 1]), c = pointOf(indices[3 * i + 2]);
+        const Vec3 normal = glm::cross(b - a, c - a);
+        planes[i] = {normal, -glm::dot(normal, a)};
+    }
+    return planes;
+}
+
 constexpr float kFleshMargin = 0.4f;  // Metres by which a skin may reach beyond its bones.
 
 std::uint64_t HashOf(const Mat4& matrix) {
@@ -31,9 +43,7 @@ Posture PostureOf(const SkinRenderer& skin) {
 }  // namespace
 
 void Drawables::Refresh() {
-    const int revision = mScenery.Revision();
     mScenery.Refresh();
-    if (mScenery.Revision() != revision) mPlanes.clear();
     RunCallbacks();
     mLoose.clear();
     for (const Handle<Component>& handle : mLooseComponents) {
@@ -125,31 +135,23 @@ void Drawables::ListSkin(SkinRenderer& skin) {
 
 void Drawables::Draw(const LooseItem& item, Vec4 facing) {
     GpuMesh& mesh = mGpu.MeshOf(*item.mesh);
-    if (!item.skin) {
-        mesh.Bind();
-        return mGpu.Draw(item.firstIndex, item.indexCount);
-    }
+    const Mesh& source = **item.mesh;
     // Posed here and not in a shader: the shadow and the picture then share the work.
-    const std::vector<std::uint32_t>& indices = (*item.mesh)->indices;
-    std::vector<Vec4>& planes = mPlanes[item.mesh->get()];
-    if (std::exchange(mesh.pose, item.pose) != item.pose || planes.empty()) {
+    if (item.skin && std::exchange(mesh.pose, item.pose) != item.pose) {
         item.skin->Pose(*item.part, mPosed);
         mPacked.clear();
         for (const Vertex& vertex : mPosed) mPacked.emplace_back(vertex);
         mesh.SetVertices(mPacked, GL_STREAM_DRAW);
-        planes.resize(indices.size() / 3);
-        for (std::size_t i = 0; i < planes.size(); ++i) {
-            const Vec3 a = mPosed[indices[3 * i]].position, b = mPosed[indices[3 * i + 1]].position,
-                       c = mPosed[indices[3 * i + 2]].position;
-            const Vec3 normal = glm::cross(b - a, c - a);
-            planes[i] = {normal, -glm::dot(normal, a)};
-        }
+        mesh.planes = PlanesOf(source.indices, [&](std::uint32_t i) { return mPosed[i].position; });
+    } else if (mesh.planes.empty()) {
+        mesh.planes = PlanesOf(source.indices, [&](std::uint32_t i) { return source.vertices[i].position; });
     }
-    mFacing.resize(indices.size());
+    const Vec4 seen = glm::inverse(item.toWorld) * facing;  // In the mesh's own space.
+    mFacing.resize(item.indexCount);
     std::size_t count = 0;
-    for (std::size_t i = item.firstIndex / 3; i < (item.firstIndex + item.indexCount) / 3; ++i) {
-        std::copy_n(&indices[3 * i], 3, &mFacing[count]);
-        count += glm::dot(planes[i], facing) >= 0 ? 3 : 0;
+    for (std::uint32_t i = item.firstIndex / 3; i < (item.firstIndex + item.indexCount) / 3; ++i) {
+        std::copy_n(&source.indices[3 * i], 3, &mFacing[count]);
+        count += glm::dot(mesh.planes[i], seen) >= 0 ? 3 : 0;
     }
     mesh.Bind();
     mGpu.Draw(std::span(mFacing).first(count));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <unordered_map>
 #include <vector>
 
 #include "engine/render/gl/scenery.h"
@@ -35,8 +34,8 @@ public:
     std::span<const LooseItem> Loose() const { return mLoose; }
     // Of all that the scene holds, hidden things too; each once.
     std::vector<Look> ListLooks();
-    // With whatever program is in use. Of a thing posed here, only the triangles that face `facing`, a point or a
-    // direction, are handed over: a software renderer spends as much on one that it culls as on one that it draws.
+    // With whatever program is in use. Only the triangles that face `facing`, a point or a direction in the world,
+    // are handed over: a software renderer spends as much on one that it culls as on one that it draws.
     void Draw(const LooseItem& item, Vec4 facing);
 
 private:
@@ -51,7 +50,6 @@ private:
     std::vector<LooseItem> mLoose;
     std::vector<Vertex> mPosed;
     std::vector<PackedVertex> mPacked;
-    std::unordered_map<const Mesh*, std::vector<Vec4>> mPlanes;  // Of the triangles of each posed mesh, as it stands.
     std::vector<std::uint32_t> mFacing;
 };
 

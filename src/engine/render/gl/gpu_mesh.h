@@ -42,6 +42,8 @@ public:
 
     // Of a skinned mesh: identifies the pose that the vertices are in.
     std::uint64_t pose = 0;
+    // Of its triangles, as posed or else as modelled, for culling them before the driver does.
+    std::vector<Vec4> planes;
 
 private:
     GlVertexArray mLayout;
