@@ -6,14 +6,17 @@
 namespace tide {
 namespace {
 
-// The plane of each triangle, its normal towards the side from which it is seen.
+// A triangle's plane, its normal towards the side from which it is seen.
+Vec4 PlaneOf(Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 normal = glm::cross(b - a, c - a);
+    return {normal, -glm::dot(normal, a)};
+}
+
 template <class PointOf>
 std::vector<Vec4> PlanesOf(const std::vector<std::uint32_t>& indices, PointOf pointOf) {
     std::vector<Vec4> planes(indices.size() / 3);
     for (std::size_t i = 0; i < planes.size(); ++i) {
-        const Vec3 a = pointOf(indices[3 * i]), b = pointOf(indices[3 * i + 1]), c = pointOf(indices[3 * i + 2]);
-        const Vec3 normal = glm::cross(b - a, c - a);
-        planes[i] = {normal, -glm::dot(normal, a)};
+        planes[i] = PlaneOf(pointOf(indices[3 * i]), pointOf(indices[3 * i + 1]), pointOf(indices[3 * i + 2]));
     }
     return planes;
 }
@@ -143,15 +146,21 @@ void Drawables::Draw(const LooseItem& item, Vec4 facing) {
         for (const Vertex& vertex : mPosed) mPacked.emplace_back(vertex);
         mesh.SetVertices(mPacked, GL_STREAM_DRAW);
         mesh.planes = PlanesOf(source.indices, [&](std::uint32_t i) { return mPosed[i].position; });
-    } else if (mesh.planes.empty()) {
-        mesh.planes = PlanesOf(source.indices, [&](std::uint32_t i) { return source.vertices[i].position; });
     }
+    // A posed thing's planes are kept; those of the others, worked out as they are drawn, would take megabytes.
     const Vec4 seen = glm::inverse(item.toWorld) * facing;  // In the mesh's own space.
+    const auto faces = [&](std::uint32_t triangle) {
+        if (item.skin) return glm::dot(mesh.planes[triangle], seen) >= 0;
+        const std::uint32_t* corners = &source.indices[3 * triangle];
+        const Vec3 a = source.vertices[corners[0]].position, b = source.vertices[corners[1]].position,
+                   c = source.vertices[corners[2]].position;
+        return glm::dot(PlaneOf(a, b, c), seen) >= 0;
+    };
     mFacing.resize(item.indexCount);
     std::size_t count = 0;
     for (std::uint32_t i = item.firstIndex / 3; i < (item.firstIndex + item.indexCount) / 3; ++i) {
         std::copy_n(&source.indices[3 * i], 3, &mFacing[count]);
-        count += glm::dot(mesh.planes[i], seen) >= 0 ? 3 : 0;
+        count += faces(i) ? 3 : 0;
     }
     mesh.Bind();
     mGpu.Draw(std::span(mFacing).first(count));

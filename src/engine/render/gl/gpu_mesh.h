@@ -42,7 +42,7 @@ public:
 
     // Of a skinned mesh: identifies the pose that the vertices are in.
     std::uint64_t pose = 0;
-    // Of its triangles, as posed or else as modelled, for culling them before the driver does.
+    // Of a skinned mesh: its triangles' planes as posed, for culling them before the driver does.
     std::vector<Vec4> planes;
 
 private:

@@ -16,9 +16,9 @@ constexpr float kNoSeaLevel = -1000;
 constexpr float kClearWaterDepth = 4.5f;  // Metres; below that the sea bed cannot be seen from above.
 constexpr float kShadowedDepth = 1;
 
-// The ways of drawing that the areas have in common beyond the title's: ground, props plain and two-sided, painted
-// decals and figures, and glass, all in lamplight. Plain or under water they are rarer, and each form that is compiled
-// and never drawn with holds on to memory.
+// The ways of drawing that the areas have in common beyond the title's: ground, props plain and two-sided, figures and
+// glass, all in lamplight. Plain or under water they are rarer, and each form that is compiled and never drawn with
+// holds on to memory. A decal's form also depends on its picture, so one compiled with another is of no use.
 std::vector<std::pair<Look, Features>> ListUsualLooks(bool softShadows) {
     const TexturePtr picture = Texture::FromImage("(compiled ahead)", Image(256, 256));  // Sampled as pictures are.
     const Look looks[] = {{Shading::Ground},    {Shading::Lit},
