@@ -29,9 +29,8 @@ const Data& Assets::Load(std::string_view path) {
 
 void Assets::LoadAhead(std::span<const std::string> paths) {
     std::vector<std::string> fresh;
-    for (const std::string& path : paths) {
-        if (!mDocuments.contains(path) && std::ranges::find(fresh, path) == fresh.end()) fresh.push_back(path);
-    }
+    std::ranges::copy_if(paths, std::back_inserter(fresh),
+                         [&](const std::string& path) { return !mDocuments.contains(path); });
     std::vector<std::optional<Data>> parsed(fresh.size());
     Jobs jobs;
     for (std::size_t i = 0; i < fresh.size(); ++i) {

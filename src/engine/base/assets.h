@@ -19,7 +19,8 @@ public:
 
     // The YAML file `path` + ".yaml". A missing or broken file logs one error and reads as null.
     const Data& Load(std::string_view path);
-    // Reads and parses those of the YAML files that are not loaded yet side by side, so that Load finds them.
+    // Reads and parses those of the YAML files that are not loaded yet side by side, so that Load finds them. Each is
+    // named once.
     void LoadAhead(std::span<const std::string> paths);
     bool Has(std::string_view path);
     // Stands in for the YAML file at `path`, so that a test can keep its scene beside its checks.

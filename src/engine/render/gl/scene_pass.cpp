@@ -21,9 +21,8 @@ constexpr float kShadowedDepth = 1;
 // holds on to memory. A decal's form also depends on its picture, so one compiled with another is of no use.
 std::vector<std::pair<Look, Features>> ListUsualLooks(bool softShadows) {
     const TexturePtr picture = Texture::FromImage("(compiled ahead)", Image(256, 256));  // Sampled as pictures are.
-    const Look looks[] = {{Shading::Ground},    {Shading::Lit},
-                          {Shading::Lit, true}, {Shading::Decal, false, picture},
-                          {Shading::Glass},     {Shading::Figure, false, picture}};
+    const Look looks[] = {
+        {Shading::Ground}, {Shading::Lit}, {Shading::Lit, true}, {Shading::Glass}, {Shading::Figure, false, picture}};
     std::vector<std::pair<Look, Features>> ahead;
     for (const Look& look : looks) ahead.emplace_back(look, Features{.lamps = true, .softShadows = softShadows});
     return ahead;
