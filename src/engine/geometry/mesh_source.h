@@ -39,6 +39,8 @@ public:
     // Adds the work that the first call of Pieces would do. The jobs must run before anything else is asked.
     virtual void PlanPieces(Jobs&) {}
     virtual void AddFootprints(std::vector<Footprint>&) {}
+    // Its pieces are drawn from the merged scenery: it may let go of them, and build them again if they are asked for.
+    virtual void ForgetPieces() {}
 
     void OnEnable() override;
     void OnDisable() override;

@@ -55,6 +55,11 @@ std::shared_ptr<const SolidMesh> Arrangement::Solid() {
     return mSolid = std::make_shared<SolidMesh>(std::move(all));
 }
 
+void Arrangement::ForgetPieces() {
+    mPieces.reset();
+    for (const Placed& placed : Placements()) placed.sculpture->ForgetMeshes();
+}
+
 void Arrangement::AddFootprints(std::vector<Footprint>& footprints) {
     for (const Placed& placed : Placements()) {
         if (placed.footprint <= 0) continue;

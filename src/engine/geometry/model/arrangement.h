@@ -16,6 +16,7 @@ public:
     std::shared_ptr<const SolidMesh> Solid() override;
     void PlanPieces(Jobs& jobs) override;
     void AddFootprints(std::vector<Footprint>& footprints) override;
+    void ForgetPieces() override;
 
     int seed = 0;
     // 0 is no limit. Left out, static things vanish when they are a few pixels across, and others never.

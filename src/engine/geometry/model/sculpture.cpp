@@ -52,6 +52,12 @@ void Sculpture::PlanMeshes(Jobs& jobs) {
     if (!std::exchange(mIsPlanned, true)) jobs.Add([this] { Distant(); });
 }
 
+void Sculpture::ForgetMeshes() {
+    mNear.reset();
+    mDistant.reset();
+    mTriedDistant = mIsPlanned = false;
+}
+
 std::shared_ptr<Sculpture> SculptureCache::Get(const Data& parts, int seed) {
     std::shared_ptr<Sculpture>& sculpture = mByContent[parts.Hash() + std::size_t(seed) * 0x9E3779B97F4A7C15];
     if (!sculpture) {

@@ -28,6 +28,8 @@ public:
     const std::shared_ptr<const SolidMesh>& Solid();
     // Adds the building of the near and the distant mesh, unless another that shares them has.
     void PlanMeshes(Jobs& jobs);
+    // Lets go of the near and the distant mesh, which are built again when they are next asked for.
+    void ForgetMeshes();
 
 private:
     Mesh Build(Purpose purpose) const;

@@ -79,6 +79,8 @@ void ScenePass::Draw(View view, GLuint framebuffer, Rect viewport, bool softShad
     DrawSurfaces(view.lens, sight, setting, features);
     DrawEffects(view, toClip, sight, setting);
     if (!isNewScene) return;
+    // Not before: the sea's shore is worked out from them.
+    mDrawables.GetScenery().ForgetSources();
     glReleaseShaderCompiler();
     // What the driver took to draw the whole shadow map is given back only once it has drawn it.
     glFinish();

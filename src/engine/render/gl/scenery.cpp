@@ -41,6 +41,12 @@ void Scenery::Refresh() {
     }
 }
 
+void Scenery::ForgetSources() {
+    for (const Member& member : mMembers) {
+        if (MeshSource* source = member.source.Get(); source && member.isMerged) source->ForgetPieces();
+    }
+}
+
 const Scenery::Member* Scenery::MemberOf(const MeshSource& source) const {
     const auto found = mIndices.find(&source);
     return found != mIndices.end() && mMembers[found->second].source ? &mMembers[found->second] : nullptr;

@@ -22,6 +22,8 @@ public:
 
     void Refresh();
     bool Holds(const MeshSource& source) const;
+    // The merged things let go of their own meshes, whose vertices the merged buffer holds.
+    void ForgetSources();
 
     MergedMesh& Merged() { return *mMerged; }
     // Changes whenever everything is merged anew.
