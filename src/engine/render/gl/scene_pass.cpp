@@ -79,8 +79,9 @@ void ScenePass::Draw(View view, GLuint framebuffer, Rect viewport, bool softShad
     DrawSurfaces(view.lens, sight, setting, features);
     DrawEffects(view, toClip, sight, setting);
     if (!isNewScene) return;
-    // Not before: the sea's shore is worked out from them.
-    mDrawables.GetScenery().ForgetSources();
+    // Not before: the sea's shore is worked out from them. A scene that waits for the player keeps them: the next load
+    // reuses their memory, which it would otherwise take fresh from the system at some 20 ms.
+    if (!mWorld.GetSystem<RenderSystem>().compileAhead) mDrawables.GetScenery().ForgetSources();
     glReleaseShaderCompiler();
     // What the driver took to draw the whole shadow map is given back only once it has drawn it.
     glFinish();
