@@ -20,7 +20,9 @@ public:
     }
 
     std::span<const MeshPiece> Pieces() override { return {}; }
+    // Kept, as the game's own sources keep theirs.
     std::shared_ptr<const SolidMesh> Solid() override {
+        if (mSolid) return mSolid;
         constexpr std::uint32_t kColumns = 21, kRows = 81;
         auto mesh = std::make_shared<SolidMesh>();
         for (std::uint32_t i = 0; i < kColumns * kRows; ++i) {
@@ -29,10 +31,13 @@ public:
             if (i % kColumns == 0 || i < kColumns) continue;
             mesh->indices.insert(mesh->indices.end(), {i, i - kColumns, i - 1, i - 1, i - kColumns, i - kColumns - 1});
         }
-        return mesh;
+        return mSolid = mesh;
     }
 
     float slope = 0, top = 3;
+
+private:
+    std::shared_ptr<const SolidMesh> mSolid;
 };
 
 class ContactLog : public Component {
@@ -101,6 +106,18 @@ TEST_F(PhysicsTest, RaysFindEveryShapeAtItsScaleAndMissItFromInside) {
         EXPECT_GT(hits[0].normal.y, 0.98f);
         EXPECT_FALSE(GetPhysics().CastRay({{5, 0.95f, 5}, kUp}));
     }
+}
+
+// A scene's meshes get their search trees side by side; each collider must find its own.
+TEST_F(PhysicsTest, MeshesLoadedTogetherKeepTheirOwnShapes) {
+    LoadObjects(R"(
+- {name: level, Hillside: {}, MeshCollider: {}}
+- {name: steep, position: [20, 0, 0], Hillside: {slope: 30}, MeshCollider: {}}
+- {name: twice, position: [40, 0, 0], scale: [1, 2, 1], Hillside: {slope: 30}, MeshCollider: {}}
+)");
+    EXPECT_NEAR(TopAt(0, 10), 0, 0.01f);
+    EXPECT_NEAR(TopAt(20, 10), 3, 0.01f);
+    EXPECT_NEAR(TopAt(40, 10), 6, 0.01f);
 }
 
 TEST_F(PhysicsTest, RaysComeNearestFirstAndHonourLayersAndLength) {

@@ -73,6 +73,9 @@ private:
     // What a sheet includes comes before it, so that the sheet has the last word.
     void Gather(const Data& sheet) {
         CheckKeys(sheet, {"include", "start", "parameters", "joints", "poses", "states", "anyState", "transitions"});
+        std::vector<std::string> paths;
+        for (const Data& name : OneOrMany(sheet["include"])) paths.push_back("Animations/" + name.Text());
+        mAssets.LoadAhead(paths);
         for (const Data& name : OneOrMany(sheet["include"])) {
             if (std::ranges::find(mIncluded, name.Text()) != mIncluded.end()) continue;
             mIncluded.push_back(name.Text());

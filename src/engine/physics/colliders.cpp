@@ -91,4 +91,6 @@ Shape MeshCollider::MakeShape(Vec3 scale) const {
     return solid ? GetSystem<Physics>().GetSimulation().Meshes().Of(solid, scale) : Shape();
 }
 
+std::shared_ptr<const SolidMesh> MeshCollider::SearchedMesh() const { return SolidOf(*this); }
+
 }  // namespace tide

@@ -9,6 +9,7 @@ namespace tide {
 
 class Piece;
 struct Shape;
+struct SolidMesh;
 
 // A volume that rays hit and bodies bump into, scaled with its object. It belongs to the nearest Body on or above its
 // object. Without one it stands still, or pushes and carries when code or an animator moves it.
@@ -41,6 +42,8 @@ private:
 
     // Around the centre, in the object's axes.
     virtual Shape MakeShape(Vec3 scale) const = 0;
+    // The mesh whose search tree MakeShape needs, so that the trees of many can be built side by side.
+    virtual std::shared_ptr<const SolidMesh> SearchedMesh() const { return nullptr; }
 
     std::unique_ptr<Piece> mPiece;  // Only while it is running.
 };
@@ -112,6 +115,7 @@ public:
 
 private:
     Shape MakeShape(Vec3 scale) const override;
+    std::shared_ptr<const SolidMesh> SearchedMesh() const override;
 };
 
 }  // namespace tide

@@ -72,6 +72,10 @@ void Piece::Sync() {
     if (mActor) mActor->NoteMoved();
 }
 
+std::shared_ptr<const SolidMesh> Piece::TreeToBuild() const {
+    return mChanged || mCollider.Owner().Scale() != mScale ? mCollider.SearchedMesh() : nullptr;
+}
+
 void Piece::Join() {
     Body* body = mCollider.Owner().GetInAncestors<Body>();
     if (body && body->IsRunning() && !mCollider.trigger && GetShape()->isConvex()) {

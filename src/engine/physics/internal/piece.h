@@ -25,6 +25,8 @@ public:
     void NoteMoved();
     void NoteChanged();
     void Sync();
+    // The mesh whose search tree the next Sync will need, if any.
+    std::shared_ptr<const SolidMesh> TreeToBuild() const;
 
     Collider& GetCollider() const { return mCollider; }
     // Rises in the order in which colliders appear.

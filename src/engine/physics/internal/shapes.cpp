@@ -2,6 +2,7 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include "engine/base/jobs.h"
 #include "engine/geometry/mesh.h"
 #include "engine/physics/internal/convert.h"
 
@@ -70,6 +71,22 @@ Shape Shape::Hull(std::span<const Vec3> points, Vec3 scale) {
     hull->setMargin(kHullSkin);
     hull->recalcLocalAabb();
     return {hull};
+}
+
+void MeshShapes::BuildAhead(std::span<const std::shared_ptr<const SolidMesh>> meshes) {
+    std::vector<std::shared_ptr<const SolidMesh>> fresh;
+    for (const auto& mesh : meshes) {
+        if (!mesh->indices.empty() && !mTrees.contains(mesh.get()) && std::ranges::find(fresh, mesh) == fresh.end()) {
+            fresh.push_back(mesh);
+        }
+    }
+    if (fresh.size() < 2) return;
+    std::vector<std::shared_ptr<btBvhTriangleMeshShape>> trees(fresh.size());
+    Jobs jobs;
+    for (std::size_t i = 0; i < fresh.size(); ++i)
+        jobs.Add([&, i] { trees[i] = std::make_shared<MeshTree>(fresh[i]); });
+    jobs.Run();
+    for (std::size_t i = 0; i < fresh.size(); ++i) mTrees[fresh[i].get()] = std::move(trees[i]);
 }
 
 Shape MeshShapes::Of(std::shared_ptr<const SolidMesh> mesh, Vec3 scale) {

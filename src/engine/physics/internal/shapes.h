@@ -27,6 +27,8 @@ struct Shape {
 class MeshShapes {
 public:
     Shape Of(std::shared_ptr<const SolidMesh> mesh, Vec3 scale);
+    // Builds those trees not yet built side by side: a scene's first step needs dozens.
+    void BuildAhead(std::span<const std::shared_ptr<const SolidMesh>> meshes);
     void Clear() { mTrees.clear(); }
 
 private:

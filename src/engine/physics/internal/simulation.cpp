@@ -98,6 +98,11 @@ void Simulation::AddMover(Actor& actor) {
 }
 
 void Simulation::Sync() {
+    std::vector<std::shared_ptr<const SolidMesh>> meshes;
+    for (const Piece* piece : mQueuedPieces) {
+        if (auto mesh = piece->TreeToBuild()) meshes.push_back(std::move(mesh));
+    }
+    mMeshes.BuildAhead(meshes);
     for (Piece* piece : mQueuedPieces) piece->Sync();
     mQueuedPieces.clear();
     for (Actor* actor : mQueuedActors) actor->Sync();
