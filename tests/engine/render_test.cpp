@@ -4,6 +4,7 @@
 
 #include "engine/geometry/noise.h"
 #include "engine/render/camera.h"
+#include "engine/render/image.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_system.h"
 #include "engine/render/skin_renderer.h"
@@ -116,6 +117,31 @@ TEST(WaterMeshTest, FollowsTheShoreWithoutCracksOrWaste) {
         if (std::abs(depthAt(middle)) < 0.1f) {
             EXPECT_NEAR((from.uv.x + to.uv.x) / 2, depthAt(middle), 0.04f);
         }
+    }
+}
+
+// A large drawing is rasterised in bands of rows, which must make up the drawing made whole. The whole one drifts
+// along its long slanting edges by a fraction of a pixel, so they differ a little there; a band a row out of place
+// doubles that.
+TEST(SvgTest, LargeDrawingsMadeInBandsMatchTheWhole) {
+    for (const char* box : {"0 0 600 700", "-50 40 600 700"}) {
+        SCOPED_TRACE(box);
+        const std::string svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{}">
+  <circle cx="300" cy="380" r="240" stroke="#2aa9a6" stroke-width="60" fill="none"/>
+  <path d="M40 60L560 690M560 90L60 700" stroke="#fff6e2" stroke-width="9" stroke-linecap="round"/>
+  <rect x="250" y="120" width="100" height="500" fill="#ffd66e" fill-opacity="0.6"/>
+</svg>)",
+                                            box);
+        const Image banded = Image::FromSvg(svg), whole = Image::FromSvg(svg, 600, 700);
+        ASSERT_EQ(banded.width, 600);
+        ASSERT_EQ(banded.height, 700);
+        ASSERT_EQ(whole.pixels.size(), banded.pixels.size());
+        int difference = 0;
+        for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
+            const Pixel a = whole.pixels[i], b = banded.pixels[i];
+            difference += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) + std::abs(a.a - b.a);
+        }
+        EXPECT_LT(float(difference) / float(4 * whole.pixels.size()), 1.0f);
     }
 }
 

@@ -1,15 +1,90 @@
 #include "engine/render/image.h"
 
 #include <SDL_image.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+#include "engine/base/jobs.h"
 
 namespace tide {
+namespace {
 
-Image Image::FromSvg(std::string_view svg, int width, int height) {
+// A large drawing is rasterised in bands side by side: one of 1024 by 1024 takes some 40 ms alone.
+constexpr int kBandRows = 128, kLeastBandedRows = 2 * kBandRows;
+
+Image Rasterise(std::string_view svg, int width, int height) {
     SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), int(svg.size()));
     if (!stream) return {};
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, width, height);
     SDL_RWclose(stream);
-    return FromSurface(surface);
+    return Image::FromSurface(surface);
+}
+
+// Where the root element gives its measures by a viewBox of whole numbers alone, a band of rows is the same drawing
+// with the box moved down and cut short; otherwise it cannot be banded.
+struct ViewBox {
+    std::size_t begin, end;  // Of the attribute's value in the text.
+    int x, y, width, height;
+
+    static std::optional<ViewBox> Find(std::string_view svg) {
+        const std::size_t root = svg.find("<svg"), close = svg.find('>', root);
+        if (root == std::string_view::npos || close == std::string_view::npos) return std::nullopt;
+        const std::string_view tag = svg.substr(root, close - root);
+        if (tag.find(" width=") != std::string_view::npos || tag.find(" height=") != std::string_view::npos)
+            return std::nullopt;
+        const std::size_t name = tag.find(" viewBox=");
+        if (name == std::string_view::npos) return std::nullopt;
+        const std::size_t begin = root + name + 10;
+        const std::size_t end = svg.find(svg[begin - 1], begin);
+        if (end == std::string_view::npos || end > close) return std::nullopt;
+
+        ViewBox box{begin, end};
+        const char* next = svg.data() + begin;
+        for (int* number : {&box.x, &box.y, &box.width, &box.height}) {
+            while (next < svg.data() + end && *next == ' ') ++next;
+            const auto [past, error] = std::from_chars(next, svg.data() + end, *number);
+            if (error != std::errc() || (past < svg.data() + end && *past != ' ')) return std::nullopt;
+            next = past;
+        }
+        return next == svg.data() + end && box.width > 0 ? std::optional(box) : std::nullopt;
+    }
+
+    std::string Band(std::string_view svg, int firstRow, int rows) const {
+        return fmt::format("{}{} {} {} {}{}", svg.substr(0, begin), x, y + firstRow, width, rows, svg.substr(end));
+    }
+};
+
+std::optional<Image> RasteriseInBands(std::string_view svg) {
+    const std::optional<ViewBox> box = ViewBox::Find(svg);
+    if (!box || box->height < kLeastBandedRows) return std::nullopt;
+    std::vector<Image> bands((box->height + kBandRows - 1) / kBandRows);
+    Jobs jobs;
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        jobs.Add([&, i] {
+            const int first = int(i) * kBandRows;
+            bands[i] = Rasterise(box->Band(svg, first, std::min(kBandRows, box->height - first)), 0, 0);
+        });
+    }
+    jobs.Run();
+    Image image(box->width, box->height);
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        const int rows = std::min(kBandRows, box->height - int(i) * kBandRows);
+        if (bands[i].width != box->width || bands[i].height != rows) return std::nullopt;
+        std::ranges::copy(bands[i].pixels, image.pixels.begin() + std::ptrdiff_t(i) * kBandRows * box->width);
+    }
+    return image;
+}
+
+}  // namespace
+
+Image Image::FromSvg(std::string_view svg, int width, int height) {
+    if (width == 0 && height == 0) {
+        if (std::optional<Image> banded = RasteriseInBands(svg)) return std::move(*banded);
+    }
+    return Rasterise(svg, width, height);
 }
 
 Image Image::FromBitmap(std::string_view bytes) {
