@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/base/jobs.h"
 #include "engine/geometry/mesh_builder.h"
 #include "engine/geometry/noise.h"
 #include "engine/geometry/terrain/landscape.h"
@@ -51,12 +52,17 @@ public:
                 glm::floor((vertices[a].position + vertices[b].position + vertices[c].position) / (3 * kChunkSize));
             chunks[{int(cell.x), int(cell.z)}].push_back(i);
         }
-        std::vector<MeshPiece> pieces;
+        // Each chunk is made alone; they are the larger part of the work.
+        std::vector<MeshPiece> pieces(chunks.size());
+        Jobs jobs;
+        auto piece = pieces.begin();
         for (const auto& [cell, triangles] : chunks) {
-            const bool walled = std::ranges::any_of(triangles, [&](int triangle) { return IsWall(triangle); });
-            pieces.push_back(
-                {BuildChunk(vertices, triangles, 1), walled ? BuildChunk(vertices, triangles, 0) : nullptr});
+            jobs.Add([&, &triangles = triangles, &piece = *piece++] {
+                const bool walled = std::ranges::any_of(triangles, [&](int triangle) { return IsWall(triangle); });
+                piece = {BuildChunk(vertices, triangles, 1), walled ? BuildChunk(vertices, triangles, 0) : nullptr};
+            });
         }
+        jobs.Run();
         return pieces;
     }
 
