@@ -1,3 +1,4 @@
+#include "engine/base/jobs.h"
 #include "engine/geometry/model/model.h"
 #include "engine/geometry/noise.h"
 #include "engine/geometry/terrain/scatter.h"
@@ -186,6 +187,30 @@ TEST_F(GeometryTest, ScatterStandsOnTheGroundWithinItsLimits) {
         ASSERT_FALSE(within(-12, 10, 4, 4) || within(-8, -15, 2, 2)) << "in the avoided patch or under the prop";
         ASSERT_FALSE(within(6.25f, 10, 0.2f, 5)) << "on the wall";
     }
+}
+
+// A scene's scatters choose their spots side by side, once the models whose footprints they avoid are placed.
+TEST_F(GeometryTest, ScattersArrangedTogetherPlaceAsAlone) {
+    const std::string others = R"(
+- {name: grass, Scatter: {models: [{shape: Tuft}], count: 300, region: {circle: [0, 0, 30]}, footprint: 0.5}}
+- {name: rock, position: [-8, 0, -15], Model: {footprint: 3}}
+- {name: tufts, Scatter: {models: [{shape: Tuft}], count: 200, region: {circle: [0, 0, 30]}, spacing: 1, seed: 4}})";
+    const auto placements = [&](bool together) {
+        LoadTerrain(kIsland, others);
+        if (together) {
+            Jobs jobs;
+            for (MeshSource* source : GetWorld().FindAllByType<MeshSource>()) source->PlanPlacements(jobs);
+            jobs.Run();
+        }
+        std::vector<Mat4> all;
+        for (const char* name : {"/grass", "/tufts"}) {
+            for (const MeshPiece& piece : SourceAt(name).Pieces()) all.push_back(piece.transform);
+        }
+        return all;
+    };
+    const std::vector<Mat4> alone = placements(false);
+    EXPECT_GT(alone.size(), 400u);
+    EXPECT_EQ(placements(true), alone);
 }
 
 TEST_F(GeometryTest, CliffsLeaveNoGapAndNoLowPlace) {

@@ -36,6 +36,9 @@ public:
     virtual std::span<const MeshPiece> Pieces() = 0;
     // In the owner's space; never null. Equal shapes share one.
     virtual std::shared_ptr<const SolidMesh> Solid() = 0;
+    // Adds the work of placing its parts, where that is long, before PlanPieces. The jobs must run before anything
+    // else is asked.
+    virtual void PlanPlacements(Jobs&) {}
     // Adds the work that the first call of Pieces would do. The jobs must run before anything else is asked.
     virtual void PlanPieces(Jobs&) {}
     virtual void AddFootprints(std::vector<Footprint>&) {}

@@ -75,7 +75,9 @@ void SceneObject::MarkMoved() {
 }
 
 void SceneObject::UpdateWorldPose() const {
-    if (!std::exchange(mWorldPoseIsStale, false)) return;
+    // Only read when it is fresh, so that threads may share it then.
+    if (!mWorldPoseIsStale) return;
+    mWorldPoseIsStale = false;
     mWorldMatrix = Compose(mLocalPosition, mLocalRotation, mLocalScale);
     mWorldRotation = mLocalRotation;
     if (!mParent) return;

@@ -1,5 +1,6 @@
 #include "engine/geometry/model/arrangement.h"
 
+#include "engine/base/jobs.h"
 #include "engine/geometry/noise.h"
 #include "engine/scene/type_info.h"
 
@@ -35,6 +36,16 @@ std::span<const MeshPiece> Arrangement::Pieces() {
         mPieces->push_back({mesh, placed.sculpture->Distant(), placed.transform, drawDistance.value_or(natural)});
     }
     return *mPieces;
+}
+
+void Arrangement::PlanPlacements(Jobs& jobs) {
+    if (mPlacements) return;
+    // The others first arrange themselves here and now: what is arranged ahead may read them.
+    if (Arranging arranging = ArrangeAhead()) {
+        jobs.Add([this, arranging = std::move(arranging)] { mPlacements = arranging(); });
+    } else {
+        Placements();
+    }
 }
 
 void Arrangement::PlanPieces(Jobs& jobs) {

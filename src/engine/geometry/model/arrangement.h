@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/geometry/mesh_source.h"
@@ -14,6 +15,7 @@ public:
 
     std::span<const MeshPiece> Pieces() override;
     std::shared_ptr<const SolidMesh> Solid() override;
+    void PlanPlacements(Jobs& jobs) override;
     void PlanPieces(Jobs& jobs) override;
     void AddFootprints(std::vector<Footprint>& footprints) override;
     void ForgetPieces() override;
@@ -29,8 +31,12 @@ protected:
         float footprint = 0;  // A radius, before the transform.
     };
 
+    using Arranging = std::function<std::vector<Placed>()>;
+
     // Called once, at the first need.
     virtual std::vector<Placed> Arrange() = 0;
+    // Where arranging is long: readies what it reads of the world, and gives the rest, which may run beside others.
+    virtual Arranging ArrangeAhead() { return nullptr; }
 
 private:
     const std::vector<Placed>& Placements();

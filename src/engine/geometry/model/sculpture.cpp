@@ -59,6 +59,7 @@ void Sculpture::ForgetMeshes() {
 }
 
 std::shared_ptr<Sculpture> SculptureCache::Get(const Data& parts, int seed) {
+    const std::lock_guard lock(mLock);
     std::shared_ptr<Sculpture>& sculpture = mByContent[parts.Hash() + std::size_t(seed) * 0x9E3779B97F4A7C15];
     if (!sculpture) {
         const auto recipe = [parts](MeshBuilder& mesh, Purpose purpose) { BuildParts(parts, mesh, purpose); };

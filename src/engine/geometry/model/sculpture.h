@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 
 #include "engine/base/data.h"
@@ -45,12 +46,13 @@ private:
 // Shares the sculptures of equal part lists within a scene, so that fifty equal palms are built once.
 class SculptureCache : public System {
 public:
-    // `parts` is a list of parts, or a single one.
+    // `parts` is a list of parts, or a single one. Scatters ask for theirs side by side.
     std::shared_ptr<Sculpture> Get(const Data& parts, int seed);
 
     void OnSceneUnloaded() override { mByContent.clear(); }
 
 private:
+    std::mutex mLock;
     std::unordered_map<std::size_t, std::shared_ptr<Sculpture>> mByContent;
 };
 

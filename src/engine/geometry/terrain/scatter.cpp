@@ -23,37 +23,49 @@ void Scatter::Describe(TypeInfo<Scatter>& type) {
     type.Field("footprint", &Scatter::footprint);
 }
 
-std::vector<Arrangement::Placed> Scatter::Arrange() {
+std::vector<Arrangement::Placed> Scatter::Arrange() { return ArrangeAhead()(); }
+
+// Choosing the spots takes thousands of looks at the terrain. The other models, whose footprints it keeps clear of,
+// have been placed before.
+Arrangement::Arranging Scatter::ArrangeAhead() {
     Terrain* terrain = GetWorld().FindByType<Terrain>();
     if (!terrain || models.empty() || (count > 0 && !region)) {
         Log::ErrorOnce("{}: a Scatter needs a Terrain in the scene, models, and a region for its count",
                        Owner().Path());
-        return {};
+        return [] { return std::vector<Placed>(); };
     }
+    terrain->Survey();
+    terrain->Owner().WorldMatrix();
+    Owner().WorldMatrix();
+    std::vector<Footprint> taken;
+    for (Model* model : GetWorld().FindAllByType<Model>()) {
+        if (model->footprint > 0) model->AddFootprints(taken);
+    }
+    return [this, terrain, taken = std::move(taken)] { return Arrange(*terrain, taken); };
+}
+
+std::vector<Arrangement::Placed> Scatter::Arrange(Terrain& terrain, const std::vector<Footprint>& taken) const {
     // The content goes into the seed, so that two scatters over one region do not choose the same spots.
     Random random(seed + models[0].Hash());
     std::vector<Placed> placed;
     for (const Data& spot : at) {
         const Vec3 given =
             spot.Items().size() == 3 ? ReadAs<Vec3>(spot) : Vec3(ReadAs<Vec2>(spot), random.Float(scale.x, scale.y));
-        placed.push_back(Stand(*terrain, Vec2(given), given.z, random));
+        placed.push_back(Stand(terrain, Vec2(given), given.z, random));
     }
     if (const std::optional<Region> area = ReadRegion(region)) {
-        for (Vec2 spot : ChooseSpots(*terrain, *area, random)) {
-            placed.push_back(Stand(*terrain, spot, random.Float(scale.x, scale.y), random));
+        for (Vec2 spot : ChooseSpots(terrain, *area, taken, random)) {
+            placed.push_back(Stand(terrain, spot, random.Float(scale.x, scale.y), random));
         }
     }
     return placed;
 }
 
-std::vector<Vec2> Scatter::ChooseSpots(Terrain& terrain, const Region& area, Random& random) const {
+std::vector<Vec2> Scatter::ChooseSpots(Terrain& terrain, const Region& area, const std::vector<Footprint>& taken,
+                                       Random& random) const {
     std::vector<Region> avoided;
     for (const Data& data : avoid) {
         if (std::optional<Region> read = ReadRegion(data)) avoided.push_back(std::move(*read));
-    }
-    std::vector<Footprint> taken;
-    for (Model* model : GetWorld().FindAllByType<Model>()) {
-        if (model->footprint > 0) model->AddFootprints(taken);
     }
 
     std::vector<Vec2> spots;
@@ -66,10 +78,11 @@ std::vector<Vec2> Scatter::ChooseSpots(Terrain& terrain, const Region& area, Ran
             return glm::distance(other.centre, Flat(world)) < other.radius + footprint;
         };
         const auto crowds = [&](Vec2 other) { return glm::distance(other, spot) < spacing; };
-        if (ValueNoise(spot / kPatchSize + float(seed)) < clumps * 0.7f || !holds(area) || !Suits(terrain, world))
-            continue;
+        // The terrain is the slowest to ask, so it comes last.
+        if (ValueNoise(spot / kPatchSize + float(seed)) < clumps * 0.7f || !holds(area)) continue;
         if (std::ranges::any_of(avoided, holds) || std::ranges::any_of(taken, covers)) continue;
-        if (spacing <= 0 || std::ranges::none_of(spots, crowds)) spots.push_back(spot);
+        if (spacing > 0 && std::ranges::any_of(spots, crowds)) continue;
+        if (Suits(terrain, world)) spots.push_back(spot);
     }
     return spots;
 }

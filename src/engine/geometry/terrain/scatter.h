@@ -35,7 +35,10 @@ public:
 
 private:
     std::vector<Placed> Arrange() override;
-    std::vector<Vec2> ChooseSpots(Terrain& terrain, const Region& area, Random& random) const;
+    Arranging ArrangeAhead() override;
+    std::vector<Placed> Arrange(Terrain& terrain, const std::vector<Footprint>& taken) const;
+    std::vector<Vec2> ChooseSpots(Terrain& terrain, const Region& area, const std::vector<Footprint>& taken,
+                                  Random& random) const;
     bool Suits(Terrain& terrain, Vec3 worldPoint) const;
     Placed Stand(Terrain& terrain, Vec2 spot, float size, Random& random) const;
 };

@@ -22,7 +22,7 @@ void Terrain::Describe(TypeInfo<Terrain>& type) {
     type.Field("bounds", &Terrain::bounds).Field("detail", &Terrain::detail).Field("palette", &Terrain::palette);
 }
 
-void Terrain::EnsureSurface() {
+void Terrain::Survey() {
     if (mSurface) return;
     mLandscape.emplace(features, floor, palette);
     if (bounds) {
@@ -38,7 +38,7 @@ void Terrain::EnsureSurface() {
     }
     mArea.Include(centre - kLeastHalfSize);
     mArea.Include(centre + kLeastHalfSize);
-    mSurface = Survey(*mLandscape, mArea, std::max(detail, 0.1f));
+    mSurface = tide::Survey(*mLandscape, mArea, std::max(detail, 0.1f));
 
     for (int i = 0; i < kCells * kCells; ++i) {
         const Vec2 middle =
@@ -55,7 +55,7 @@ HeightMesh::Spot Terrain::Locate(Vec2 localPoint) const {
 }
 
 float Terrain::HeightAt(float worldX, float worldZ) {
-    EnsureSurface();
+    Survey();
     const Vec3 origin = Owner().Position();
     return origin.y + mSurface->HeightAt(Locate(Vec2(worldX, worldZ) - Flat(origin)));
 }
@@ -75,7 +75,7 @@ std::span<const MeshPiece> Terrain::Pieces() {
 
 void Terrain::PlanPieces(Jobs& jobs) {
     if (!mPieces.empty()) return;
-    EnsureSurface();
+    Survey();
     std::vector<Footprint> footprints = GetSystem<ShownMeshes>().Footprints();
     for (Footprint& footprint : footprints) footprint.centre -= Flat(Owner().Position());
     jobs.AddLong([this, footprints] { mPieces = PaintTerrain(*mLandscape, *mSurface, mArea, footprints); });
@@ -83,7 +83,7 @@ void Terrain::PlanPieces(Jobs& jobs) {
 
 std::shared_ptr<const SolidMesh> Terrain::Solid() {
     if (mSolid) return mSolid;
-    EnsureSurface();
+    Survey();
     SolidMesh solid{mSurface->Points()};
     for (const HeightMesh::Triangle& triangle : mSurface->Triangles()) {
         solid.indices.insert(solid.indices.end(), triangle.corners.begin(), triangle.corners.end());

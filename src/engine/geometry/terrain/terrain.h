@@ -21,6 +21,8 @@ public:
 
     static void Describe(TypeInfo<Terrain>& type);
 
+    // Works the surface out, if it has not been; after that it may be read from several threads at once.
+    void Survey();
     float HeightAt(float worldX, float worldZ) override;
     Sample SampleAt(float worldX, float worldZ);
 
@@ -35,7 +37,6 @@ public:
     GroundPalette palette;
 
 private:
-    void EnsureSurface();
     HeightMesh::Spot Locate(Vec2 localPoint) const;
 
     std::optional<Landscape> mLandscape;

@@ -73,9 +73,12 @@ void Scenery::Merge() {
     mMerged.reset();
 
     // Those of hidden things too, or showing them would drop frames.
-    Jobs jobs;
-    for (MeshSource* source : mWorld.FindAllByType<MeshSource>()) source->PlanPieces(jobs);
-    jobs.Run();
+    const std::vector<MeshSource*> sources = mWorld.FindAllByType<MeshSource>();
+    Jobs placing, building;
+    for (MeshSource* source : sources) source->PlanPlacements(placing);
+    placing.Run();
+    for (MeshSource* source : sources) source->PlanPieces(building);
+    building.Run();
 
     std::vector<MergedMesh::Instance> instances;
     for (MeshSource* source : mWorld.GetSystem<ShownMeshes>().All()) {
