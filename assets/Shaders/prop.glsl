@@ -2,7 +2,10 @@
 VARYING vec4 albedo;  // a: moss, or a decal's alpha.
 VARYING vec4 shade;   // a: how squarely the sun falls.
 VARYING vec4 veil;
-VARYING vec3 shadow, world;
+VARYING vec4 shadow;  // w: the height of the point.
+#if SUBMERGED
+VARYING vec2 across;  // Its x and z, for the caustics.
+#endif
 VARYING vec3 grain;   // z: its strength.
 #if TEXTURED
 VARYING vec2 place;
@@ -11,7 +14,7 @@ VARYING vec2 place;
 #if VERTEX
 void main() {
     vec3 normal = worldNormal();
-    world = worldPosition();
+    vec3 world = worldPosition();
     gl_Position = toClip * vec4(swayed(world), 1);
     // In the object's own space, so that it does not slide over a thing that moves.
     grain = vec3((abs(localNormal().y) > .7 ? position.xz : vec2(position.x - position.z * .7, position.y)) * .16, finish.y);
@@ -19,7 +22,10 @@ void main() {
     shade = vec4(mix(shadeFacing(normal), max(sunlight.rgb, 1.), finish.z), ease(-.1, .85, dot(normal, sun.xyz)));
     lamps = lamplight(world, normal);
     veil = surfaceVeil(world);
-    shadow = shadowPlace(world + (normal + sun.xyz) * (.02 + shadowTexel.z));
+    shadow = vec4(shadowPlace(world + (normal + sun.xyz) * (.02 + shadowTexel.z)), world.y);
+#if SUBMERGED
+    across = world.xz;
+#endif
 #if TEXTURED
     place = uv + parameters.xy;
 #endif
@@ -44,12 +50,12 @@ void main() {
     c *= mix(vec3(1), vec3(.9, .96, .8), ease(-.14, 0., moss) * min(albedo.a * 4., 1.));
 #endif
 
-    float lit = shade.a * sunShare(shadow);
+    float lit = shade.a * sunShare(shadow.xyz);
     c *= mix(shade.rgb, max(sunlight.rgb, shade.rgb), lit) + lamps;
 #if SUBMERGED
-    c = c * vec3(.94, .98, 1) + caustics(world.xz + world.y * .3) * lit * vec3(.17, .24, .2);
+    c = c * vec3(.94, .98, 1) + caustics(across + shadow.w * .3) * lit * vec3(.17, .24, .2);
 #else
-    float height = world.y - SEA_LEVEL;
+    float height = shadow.w - SEA_LEVEL;
     c = sunken(c * mix(.82, 1., ease(.14, .19, height + noise.r * .1)), height * 1.7);
 #endif
     result = veiled(c, veil) * alpha;
