@@ -1,25 +1,26 @@
 // Characters: a soft two-tone ramp with a warm edge and a rim light.
 VARYING vec4 veil;
-VARYING vec3 albedo, facing, world, shadow;
-VARYING vec2 place;
+// w: the picture's place across and down, so that it takes no varying of its own.
+VARYING vec4 albedo, facing;
+VARYING vec3 world, shadow;
 
 #if VERTEX
 void main() {
     world = worldPosition();
     gl_Position = toClip * vec4(world, 1);
-    albedo = color.rgb;
-    facing = worldNormal();
-    place = uv + parameters.xy;
-    lamps = lamplight(world, facing);
+    vec2 place = uv + parameters.xy;
+    albedo = vec4(color.rgb, place.x);
+    facing = vec4(worldNormal(), place.y);
+    lamps = lamplight(world, facing.xyz);
     veil = surfaceVeil(world);
     // Well towards the sun: a figure takes the scenery's shadows, but its own would only look like dirt.
     shadow = shadowPlace(world + sun.xyz * 1.2);
 }
 #else
 void main() {
-    vec3 normal = normalize(facing), c = albedo;
+    vec3 normal = normalize(facing.xyz), c = albedo.rgb;
 #if TEXTURED
-    vec4 paint = texture(picture, place);
+    vec4 paint = texture(picture, vec2(albedo.a, facing.w));
     c = c * (1. - paint.a) + paint.rgb;
 #endif
     float slant = dot(normal, sun.xyz), lit = ease(0., .42, slant) * sunShare(shadow);
