@@ -42,13 +42,14 @@ std::optional<Rect> ViewBox(std::string_view svg) {
     return read == 4 && box.width > 0 && box.height > 0 ? std::optional(box) : std::nullopt;
 }
 
-// SDL_image scales both axes alike, so the file's root becomes a group inside a root of the size we want.
+// SDL_image scales both axes alike, so the file's root becomes a group inside a root of the size we want. That size is
+// given by the viewBox alone, which lets a large picture be rasterised in bands.
 Image RasteriseSvg(std::string_view svg, PixelCount count) {
     const std::optional<Rect> box = ViewBox(svg);
     if (!box) return {};
     const std::size_t begin = svg.find(kSvgOpening) + kSvgOpening.size();
     const std::string sized = fmt::format(
-        "<svg width='{0}' height='{1}' viewBox='0 0 {0} {1}'><g transform='scale({2} {3}) translate({4} {5})'>"
+        "<svg viewBox='0 0 {0} {1}'><g transform='scale({2} {3}) translate({4} {5})'>"
         "<g{6}</g></g></svg>",
         count.x, count.y, count.x / box->width, count.y / box->height, -box->x, -box->y,
         svg.substr(begin, svg.rfind(kSvgClosing) - begin));
