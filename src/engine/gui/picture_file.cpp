@@ -2,8 +2,9 @@
 
 #include <fmt/core.h>
 
-#include <cstdio>
 #include <string>
+
+#include "engine/render/image.h"
 
 namespace tide {
 namespace {
@@ -31,27 +32,17 @@ std::optional<Vec2> JpegSize(std::string_view bytes) {
     return std::nullopt;
 }
 
-std::optional<Rect> ViewBox(std::string_view svg) {
-    constexpr std::string_view kKey = "viewBox=";
-    const std::size_t root = svg.find(kSvgOpening);
-    const std::size_t key = svg.find(kKey, root);
-    if (key == svg.npos || svg.find(kSvgClosing, key) == svg.npos) return std::nullopt;
-    const std::string value(svg.substr(key + kKey.size(), svg.find('>', key) - key));
-    Rect box;
-    const int read = std::sscanf(value.c_str(), "%*c%f %f %f %f", &box.x, &box.y, &box.width, &box.height);
-    return read == 4 && box.width > 0 && box.height > 0 ? std::optional(box) : std::nullopt;
-}
-
 // SDL_image scales both axes alike, so the file's root becomes a group inside a root of the size we want. That size is
 // given by the viewBox alone, which lets a large picture be rasterised in bands.
 Image RasteriseSvg(std::string_view svg, PixelCount count) {
-    const std::optional<Rect> box = ViewBox(svg);
-    if (!box) return {};
+    const std::optional<SvgViewBox> view = SvgViewBox::Find(svg);
+    if (!view) return {};
+    const Rect& box = view->box;
     const std::size_t begin = svg.find(kSvgOpening) + kSvgOpening.size();
     const std::string sized = fmt::format(
         "<svg viewBox='0 0 {0} {1}'><g transform='scale({2} {3}) translate({4} {5})'>"
         "<g{6}</g></g></svg>",
-        count.x, count.y, count.x / box->width, count.y / box->height, -box->x, -box->y,
+        count.x, count.y, count.x / box.width, count.y / box.height, -box.x, -box.y,
         svg.substr(begin, svg.rfind(kSvgClosing) - begin));
     return Image::FromSvg(sized);
 }
@@ -63,8 +54,8 @@ bool IsBitmap(std::string_view contents) { return IsPng(contents) || IsJpeg(cont
 std::optional<Vec2> PictureSize(std::string_view contents) {
     if (IsPng(contents)) return Vec2(BigEndianAt(contents, kPngWidthAt), BigEndianAt(contents, kPngHeightAt));
     if (IsJpeg(contents)) return JpegSize(contents);
-    const std::optional<Rect> box = ViewBox(contents);
-    return box ? std::optional(Vec2(box->width, box->height)) : std::nullopt;
+    const std::optional<SvgViewBox> view = SvgViewBox::Find(contents);
+    return view ? std::optional(Vec2(view->box.width, view->box.height)) : std::nullopt;
 }
 
 Image RasterisePicture(std::string_view contents, PixelCount count) {

@@ -23,62 +23,66 @@ Image Rasterise(std::string_view svg, int width, int height) {
     return Image::FromSurface(surface);
 }
 
-// Where the root element gives its measures by a viewBox of whole numbers alone, a band of rows is the same drawing
-// with the box moved down and cut short; otherwise it cannot be banded.
-struct ViewBox {
-    std::size_t begin, end;  // Of the attribute's value in the text.
-    int x, y, width, height;
-
-    static std::optional<ViewBox> Find(std::string_view svg) {
-        const std::size_t root = svg.find("<svg"), close = svg.find('>', root);
-        if (root == std::string_view::npos || close == std::string_view::npos) return std::nullopt;
-        const std::string_view tag = svg.substr(root, close - root);
-        if (tag.find(" width=") != std::string_view::npos || tag.find(" height=") != std::string_view::npos)
-            return std::nullopt;
-        const std::size_t name = tag.find(" viewBox=");
-        if (name == std::string_view::npos) return std::nullopt;
-        const std::size_t begin = root + name + 10;
-        const std::size_t end = svg.find(svg[begin - 1], begin);
-        if (end == std::string_view::npos || end > close) return std::nullopt;
-
-        ViewBox box{begin, end};
-        const char* next = svg.data() + begin;
-        for (int* number : {&box.x, &box.y, &box.width, &box.height}) {
-            while (next < svg.data() + end && *next == ' ') ++next;
-            const auto [past, error] = std::from_chars(next, svg.data() + end, *number);
-            if (error != std::errc() || (past < svg.data() + end && *past != ' ')) return std::nullopt;
-            next = past;
-        }
-        return next == svg.data() + end && box.width > 0 ? std::optional(box) : std::nullopt;
-    }
-
-    std::string Band(std::string_view svg, int firstRow, int rows) const {
-        return fmt::format("{}{} {} {} {}{}", svg.substr(0, begin), x, y + firstRow, width, rows, svg.substr(end));
-    }
-};
+// Where the drawing's size is its viewBox of whole numbers, a band of rows is the same drawing with the box moved down
+// and cut short.
+std::string Band(std::string_view svg, const SvgViewBox& view, int firstRow, int rows) {
+    const Rect& box = view.box;
+    return fmt::format("{}{} {} {} {}{}", svg.substr(0, view.begin), box.x, box.y + float(firstRow), box.width, rows,
+                       svg.substr(view.end));
+}
 
 std::optional<Image> RasteriseInBands(std::string_view svg) {
-    const std::optional<ViewBox> box = ViewBox::Find(svg);
-    if (!box || box->height < kLeastBandedRows) return std::nullopt;
-    std::vector<Image> bands((box->height + kBandRows - 1) / kBandRows);
+    const std::optional<SvgViewBox> view = SvgViewBox::Find(svg);
+    if (!view || !view->sizedAlone) return std::nullopt;
+    const Rect& box = view->box;
+    const int width = int(box.width), height = int(box.height);
+    if (float(width) != box.width || float(height) != box.height || height < kLeastBandedRows) return std::nullopt;
+
+    std::vector<Image> bands((height + kBandRows - 1) / kBandRows);
     Jobs jobs;
     for (std::size_t i = 0; i < bands.size(); ++i) {
         jobs.Add([&, i] {
             const int first = int(i) * kBandRows;
-            bands[i] = Rasterise(box->Band(svg, first, std::min(kBandRows, box->height - first)), 0, 0);
+            bands[i] = Rasterise(Band(svg, *view, first, std::min(kBandRows, height - first)), 0, 0);
         });
     }
     jobs.Run();
-    Image image(box->width, box->height);
+    Image image(width, height);
     for (std::size_t i = 0; i < bands.size(); ++i) {
-        const int rows = std::min(kBandRows, box->height - int(i) * kBandRows);
-        if (bands[i].width != box->width || bands[i].height != rows) return std::nullopt;
-        std::ranges::copy(bands[i].pixels, image.pixels.begin() + std::ptrdiff_t(i) * kBandRows * box->width);
+        const int rows = std::min(kBandRows, height - int(i) * kBandRows);
+        if (bands[i].width != width || bands[i].height != rows) return std::nullopt;
+        std::ranges::copy(bands[i].pixels, image.pixels.begin() + std::ptrdiff_t(i) * kBandRows * width);
     }
     return image;
 }
 
 }  // namespace
+
+std::optional<SvgViewBox> SvgViewBox::Find(std::string_view svg) {
+    constexpr std::string_view kKey = " viewBox=";
+    const std::size_t root = svg.find("<svg"), close = svg.find('>', root);
+    if (close == std::string_view::npos || svg.find("</svg>", close) == std::string_view::npos) return std::nullopt;
+    const std::string_view tag = svg.substr(root, close - root);
+    const std::size_t key = tag.find(kKey);
+    if (key == std::string_view::npos) return std::nullopt;
+
+    SvgViewBox view;
+    view.begin = root + key + kKey.size() + 1;
+    view.end = svg.find(svg[view.begin - 1], view.begin);
+    if (view.end > close) return std::nullopt;
+    const char *next = svg.data() + view.begin, *end = svg.data() + view.end;
+    const auto isGap = [](char c) { return c == ' ' || c == ',' || c == '\t' || c == '\n'; };
+    for (float* number : {&view.box.x, &view.box.y, &view.box.width, &view.box.height}) {
+        while (next < end && isGap(*next)) ++next;
+        const auto [past, error] = std::from_chars(next, end, *number);
+        if (error != std::errc()) return std::nullopt;
+        next = past;
+    }
+    while (next < end && isGap(*next)) ++next;
+    if (next != end || view.box.width <= 0 || view.box.height <= 0) return std::nullopt;
+    view.sizedAlone = tag.find(" width=") == std::string_view::npos && tag.find(" height=") == std::string_view::npos;
+    return view;
+}
 
 Image Image::FromSvg(std::string_view svg, int width, int height) {
     if (width == 0 && height == 0) {

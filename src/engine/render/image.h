@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/base/math.h"
 
 struct SDL_Surface;
 
@@ -13,6 +16,15 @@ namespace tide {
 struct Pixel {
     std::uint8_t r = 0, g = 0, b = 0, a = 0;
     bool operator==(const Pixel&) const = default;
+};
+
+// What the root element of an SVG says it draws: the box, and where its value stands in the text.
+struct SvgViewBox {
+    Rect box;
+    std::size_t begin = 0, end = 0;
+    bool sizedAlone = false;  // No width or height stands beside it, so the drawing's own size is the box's.
+
+    static std::optional<SvgViewBox> Find(std::string_view svg);
 };
 
 // A picture in memory, top row first.

@@ -35,7 +35,6 @@ Arrangement::Arranging Scatter::ArrangeAhead() {
         return [] { return std::vector<Placed>(); };
     }
     terrain->Survey();
-    terrain->Owner().WorldMatrix();
     Owner().WorldMatrix();
     std::vector<Footprint> taken;
     for (Model* model : GetWorld().FindAllByType<Model>()) {

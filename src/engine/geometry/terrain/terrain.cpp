@@ -23,6 +23,7 @@ void Terrain::Describe(TypeInfo<Terrain>& type) {
 }
 
 void Terrain::Survey() {
+    Owner().WorldMatrix();
     if (mSurface) return;
     mLandscape.emplace(features, floor, palette);
     if (bounds) {
