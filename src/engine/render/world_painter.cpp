@@ -131,7 +131,8 @@ void WorldPainter::Draw() {
 }
 
 void WorldPainter::Present(int windowWidth, int windowHeight) {
-    mParts->target.CopyToWindow(Letterbox(mParts->screen, {windowWidth, windowHeight}));
+    const Vec2 window(windowWidth, windowHeight);
+    mParts->target.CopyToWindow(mParts->quads, Letterbox(mParts->screen, window), window);
 }
 
 void WorldPainter::Finish() { glFinish(); }

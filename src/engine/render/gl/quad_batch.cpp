@@ -29,14 +29,17 @@ void QuadBatch::UploadCorners(std::span<const Quad> quads) {
     attribute(kUvSlot, 2, GL_FLOAT, offsetof(Corner, uv));
 }
 
-void QuadBatch::Draw(std::span<const Quad> quads, const Mat4& toClip) {
-    if (quads.empty()) return;
+void QuadBatch::Begin(std::span<const Quad> quads, const Mat4& toClip) {
     UploadCorners(quads);
     glUniformMatrix4fv(mGpu.programs.Use(Shader::Quad).toWorld, 1, GL_FALSE, &toClip[0][0]);
     glEnable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
+}
 
+void QuadBatch::Draw(std::span<const Quad> quads, const Mat4& toClip) {
+    if (quads.empty()) return;
+    Begin(quads, toClip);
     for (std::size_t i = 0; i < quads.size(); ++i) {
         for (int corner : {0, 1, 2, 0, 2, 3}) mIndices.push_back(i * 4 + corner);
         if (i + 1 < quads.size() && quads[i + 1].texture == quads[i].texture) continue;
@@ -44,6 +47,16 @@ void QuadBatch::Draw(std::span<const Quad> quads, const Mat4& toClip) {
         mGpu.Draw(mIndices);
         mIndices.clear();
     }
+}
+
+void QuadBatch::Cover(GLuint texture, Rect where, const Mat4& toClip) {
+    Quad quad = Quad::Covering(where);
+    quad.uvTopLeft = {0, 1};
+    quad.uvBottomRight = {1, 0};
+    Begin({&quad, 1}, toClip);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    constexpr std::uint32_t kCorners[] = {0, 1, 2, 0, 2, 3};
+    mGpu.Draw(kCorners);
 }
 
 }  // namespace tide

@@ -14,6 +14,8 @@ public:
     explicit QuadBatch(Gpu& gpu) : mGpu(gpu) {}
 
     void Draw(std::span<const Quad> quads, const Mat4& toClip);
+    // Lays a texture of the painter's own over `where`, its first row at the bottom as a drawing leaves it.
+    void Cover(GLuint texture, Rect where, const Mat4& toClip);
 
 private:
     struct Corner {
@@ -23,6 +25,7 @@ private:
     };
 
     void UploadCorners(std::span<const Quad> quads);
+    void Begin(std::span<const Quad> quads, const Mat4& toClip);
 
     Gpu& mGpu;
     GlVertexArray mLayout;

@@ -4,6 +4,7 @@
 
 #include "engine/base/math.h"
 #include "engine/render/gl/gl_object.h"
+#include "engine/render/gl/quad_batch.h"
 #include "engine/render/image.h"
 
 namespace tide {
@@ -15,23 +16,33 @@ public:
 
     Rect Whole() const { return {0, 0, float(mWidth), float(mHeight)}; }
     // Where the world is drawn.
-    GLuint SceneBuffer() const { return (mSamples ? *mSamples : mPicture).frame; }
+    GLuint SceneBuffer() const { return (mSamples ? mSamples->frame : mPicture).name; }
     // Ends the drawing of the world, and leaves the picture bound for the flat things that go on top.
     void Resolve() const;
-    void CopyToWindow(Rect where) const;
+    // Covers `where` in a window of the given size with the picture.
+    void CopyToWindow(QuadBatch& quads, Rect where, Vec2 window) const;
     Image Read() const;
 
 private:
-    struct Buffers {
-        Buffers(int width, int height, int samples);
+    // A depth buffer, and room for a colour.
+    struct Frame {
+        Frame(int width, int height, int samples);
 
-        GlFramebuffer frame;
-        GlRenderbuffer color, depth;
+        GlFramebuffer name;
+        GlRenderbuffer depth;
+    };
+
+    struct Multisampled {
+        Multisampled(int width, int height);
+
+        Frame frame;
+        GlRenderbuffer color;
     };
 
     int mWidth, mHeight;
-    Buffers mPicture;
-    std::optional<Buffers> mSamples;
+    Frame mPicture;
+    GlTexture mColor;  // The picture's, a texture so that the window can be covered with it.
+    std::optional<Multisampled> mSamples;
 };
 
 }  // namespace tide
