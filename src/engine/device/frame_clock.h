@@ -12,7 +12,7 @@ public:
 
 private:
     std::chrono::steady_clock::time_point mLast = std::chrono::steady_clock::now();
-    double mFramesOwed = 0;
+    double mFramesOwed = 1;  // The first is due at once.
 };
 
 }  // namespace tide

@@ -2,6 +2,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "engine/base/jobs.h"
 #include "engine/device/device.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/render_target.h"
@@ -119,8 +120,10 @@ void WorldPainter::Draw() {
     Parts& parts = *mParts;
     parts.overlay.clear();
     if (parts.system.overlay) parts.system.overlay(parts.overlay);
-    // A texture may be a view of the world, which cannot be painted in the middle of another picture.
-    for (const Quad& quad : parts.overlay) parts.gpu.NameOf(quad.texture);
+    // Side by side: a panel that opens may bring a dozen pictures and words.
+    Jobs jobs;
+    for (const Quad& quad : parts.overlay) parts.gpu.Plan(quad.texture, jobs);
+    jobs.Run();
 
     parts.gpu.stats = {};
     parts.DrawCameras();

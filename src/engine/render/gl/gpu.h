@@ -35,7 +35,7 @@ public:
 
     // Each uploads on first use. A null texture is plain white.
     GLuint NameOf(const Texture* texture);
-    // Adds the painting of a texture that is not yet uploaded. Not for a view of the world.
+    // Adds the painting of a texture that is not yet uploaded.
     void Plan(const Texture* texture, Jobs& jobs);
     GpuMesh& MeshOf(const std::shared_ptr<const Mesh>& mesh);
     // Frees the copies of meshes and textures that are gone.
