@@ -1,5 +1,6 @@
 #include "engine/render/world_painter.h"
 
+#include <GLES3/gl3.h>
 #include <gmock/gmock.h>
 
 #include "engine/device/window.h"
@@ -142,6 +143,29 @@ TEST_F(WorldPainterTest, AViewOfTheWorldIsPaintedUprightAndNeedsNoCamera) {
 }
 
 // A picture painted when a splash is first seen would cost that frame several milliseconds.
+// Scaled into the middle of a window of another shape, between black bars.
+TEST_F(WorldPainterTest, ThePictureLiesUprightInTheWindow) {
+    LoadObjects(R"(
+- {name: camera, Camera: {}}
+- {name: top, position: [0, 2.5, 4], Model: {parts: [{shape: Box, size: [20, 5, 1], color: FF0000, material: Unlit}]}}
+- {name: bottom, position: [0, -2.5, 4], Model: {parts: [{shape: Box, size: [20, 5, 1], color: 00FF00, material: Unlit}]}}
+)");
+    ASSERT_EQ(mWindow->Size(), Vec2(64, 64));
+    mPainter->Draw();
+    mPainter->Present(64, 64);
+    // The picture is 64 by 36, from 14 up, as the window counts its rows.
+    const auto windowAt = [](int y) {
+        Pixel pixel;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(32, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+        return pixel;
+    };
+    EXPECT_EQ(windowAt(5), kBlack);
+    EXPECT_EQ(windowAt(20), kGreen);
+    EXPECT_EQ(windowAt(44), kRed);
+    EXPECT_EQ(windowAt(58), kBlack);
+}
+
 TEST_F(WorldPainterTest, TheScenesParticlePicturesArePaintedBeforeTheyAreSeen) {
     LoadObjects(R"(
 - {name: camera, Camera: {}}
