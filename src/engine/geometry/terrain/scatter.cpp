@@ -34,6 +34,7 @@ Arrangement::Arranging Scatter::ArrangeAhead() {
                        Owner().Path());
         return [] { return std::vector<Placed>(); };
     }
+    // Both made fresh here, so that the arranging only reads them.
     terrain->Survey();
     Owner().WorldMatrix();
     std::vector<Footprint> taken;

@@ -23,7 +23,7 @@ void Terrain::Describe(TypeInfo<Terrain>& type) {
 }
 
 void Terrain::Survey() {
-    Owner().WorldMatrix();
+    Owner().WorldMatrix();  // Made fresh, so that threads that ask for heights only read it.
     if (mSurface) return;
     mLandscape.emplace(features, floor, palette);
     if (bounds) {
