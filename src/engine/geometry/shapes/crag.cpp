@@ -33,10 +33,7 @@ void AddSlab(MeshBuilder& mesh, const std::vector<Vec3>& sides, const Slab& slab
         };
         planes.push_back(through(upright(jittered(side + kUp * 0.05f, 0.1f)), waist, 0));
         const Vec3 bevel = jittered(side + kUp, 0.1f), undercut = jittered(side - kUp * 0.7f, 0.2f);
-        // Beyond the near distance bevels and chips are too small to tell: they are left out, the dice rolled all the
-        // same.
-        const float bevelDepth = slab.bevel * random.Float(0.7f, 1.7f);
-        if (mesh.brush.detail >= 1) planes.push_back(through(bevel, half, bevelDepth));
+        planes.push_back(through(bevel, half, slab.bevel * random.Float(0.7f, 1.7f)));
         chips.push_back(through(upright(jittered(side, 0.42f)), waist, slab.radius * 0.02f));
         if (random.Float() < 0.4f) chips.push_back(through(undercut, -half, slab.bevel));
     }
