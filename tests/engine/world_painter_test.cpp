@@ -142,7 +142,6 @@ TEST_F(WorldPainterTest, AViewOfTheWorldIsPaintedUprightAndNeedsNoCamera) {
     EXPECT_EQ(picture.At(16, 28), kBlue);
 }
 
-// A picture painted when a splash is first seen would cost that frame several milliseconds.
 // Scaled into the middle of a window of another shape, between black bars.
 TEST_F(WorldPainterTest, ThePictureLiesUprightInTheWindow) {
     LoadObjects(R"(
@@ -166,6 +165,7 @@ TEST_F(WorldPainterTest, ThePictureLiesUprightInTheWindow) {
     EXPECT_EQ(windowAt(58), kBlack);
 }
 
+// A picture painted when a splash is first seen would cost that frame several milliseconds.
 TEST_F(WorldPainterTest, TheScenesParticlePicturesArePaintedBeforeTheyAreSeen) {
     LoadObjects(R"(
 - {name: camera, Camera: {}}
