@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/geometry/mesh_builder.h"
 #include "engine/geometry/noise.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
@@ -99,25 +100,48 @@ TEST_F(RenderTest, SkinFollowsItsBonesByWeight) {
     EXPECT_THAT(posed[1].position, IsNear(Vec3(5, 1.5f, 0.5f)));
 }
 
-TEST(WaterMeshTest, FollowsTheShoreWithoutCracksOrWaste) {
-    constexpr float kIslandRadius = 30, kHorizon = 1024;
-    const DepthAt depthAt = [](Vec2 point) { return std::min((glm::length(point) - kIslandRadius) * 0.2f, 6.0f); };
-    const Mesh mesh = BuildOpenWater({}, depthAt, Waterline(0), false);
-    EXPECT_LT(mesh.TriangleCount(), 8000);
+// The surface is cut only where land is near, and the map of shores holds the depth and the gap to rock finely.
+TEST(WaterMeshTest, CoversTheWaterWithoutCracksOrWaste) {
+    constexpr float kIslandRadius = 30, kSlope = 0.2f, kHorizon = 1024;
+    const DepthAt depthAt = [](Vec2 point) { return std::min((glm::length(point) - kIslandRadius) * kSlope, 6.0f); };
+    Waterline waterline({});
+    MeshBuilder rock;
+    rock.Block(glm::translate(Mat4(1), {50, 0, 0}), Vec3(2), 0, Vec3(0.5f));
+    waterline.Trace(rock.Build(), Mat4(1));
+    const WaterSurface surface = BuildOpenWater({}, depthAt, waterline, false);
+    const Mesh& mesh = surface.mesh;
+    EXPECT_LT(mesh.TriangleCount(), 2000);
 
     std::map<std::pair<std::uint32_t, std::uint32_t>, int> edgeUses;
     for (std::size_t i = 0; i < mesh.indices.size(); ++i) {
         ++edgeUses[std::minmax(mesh.indices[i], mesh.indices[i / 3 * 3 + (i + 1) % 3])];
     }
     for (const auto& [edge, uses] : edgeUses) {
-        const Vertex &from = mesh.vertices[edge.first], &to = mesh.vertices[edge.second];
-        const Vec2 middle = Flat(from.position + to.position) / 2.0f;
+        const Vec2 middle = Flat(mesh.vertices[edge.first].position + mesh.vertices[edge.second].position) / 2.0f;
         const bool isRim = depthAt(middle) < 0 || std::max(std::abs(middle.x), std::abs(middle.y)) == kHorizon;
         ASSERT_TRUE(uses == 2 || isRim) << "a crack at " << middle.x << ", " << middle.y;
-        if (std::abs(depthAt(middle)) < 0.1f) {
-            EXPECT_NEAR((from.uv.x + to.uv.x) / 2, depthAt(middle), 0.04f);
-        }
     }
+    // A triangle that is partly dry is at most some 4 m from the water.
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        Vec2 middle{};
+        for (std::size_t j = i; j < i + 3; ++j) middle += Flat(mesh.vertices[mesh.indices[j]].position) / 3.0f;
+        ASSERT_GT(depthAt(middle), -6 * kSlope) << "waste at " << middle.x << ", " << middle.y;
+    }
+
+    ASSERT_TRUE(surface.shores);
+    const ShoreMap& map = *surface.shores;
+    const auto sampleAt = [&](Vec2 point) {
+        const glm::ivec2 node(glm::round(point / ShoreSquare::kSpacing));
+        EXPECT_TRUE(map.square.Contains(node));
+        return map.samples[map.square.IndexOf(node)];
+    };
+    for (const Vec2 point : {Vec2(30.5f, 0), Vec2(0, -45), Vec2(-100, 80)}) {
+        EXPECT_FLOAT_EQ(sampleAt(point).x, depthAt(point)) << point.x << ", " << point.y;
+    }
+    EXPECT_NEAR(sampleAt({51, 0}).y, -1, 0.01f);
+    EXPECT_NEAR(sampleAt({53, 0}).y, 1, 0.01f);
+    EXPECT_NEAR(sampleAt({51.5f, 1}).y, -0.5f, 0.01f);
+    EXPECT_EQ(sampleAt({60, 0}).y, Waterline::kReach);
 }
 
 // A large drawing is rasterised in bands of rows, which must make up the drawing made whole. The whole one drifts

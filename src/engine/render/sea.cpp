@@ -3,7 +3,6 @@
 #include "engine/geometry/mesh_source.h"
 #include "engine/geometry/noise.h"
 #include "engine/render/render_system.h"
-#include "engine/render/water_mesh.h"
 #include "engine/scene/ground.h"
 #include "engine/scene/world.h"
 
@@ -47,7 +46,7 @@ float Sea::HeightAt(Vec3 point) const {
     return Owner().Position().y + wave * swell;
 }
 
-std::function<Mesh()> Sea::PlanSurface() const {
+std::function<WaterSurface()> Sea::PlanSurface() const {
     const Vec3 centre = Owner().Position();
     Ground* ground = GetWorld().FindByType<Ground>();
     const DepthAt depthAt = [=, this](Vec2 point) {
@@ -56,7 +55,7 @@ std::function<Mesh()> Sea::PlanSurface() const {
     depthAt({});  // The first question lays the ground out, which no job may do.
     if (!IsPool()) {
         return [=, this, scenery = ListScenery(GetWorld())] {
-            Waterline waterline(centre.y);
+            Waterline waterline(centre);
             for (const auto& [mesh, toWorld] : scenery) waterline.Trace(*mesh, toWorld);
             return BuildOpenWater(centre, depthAt, waterline, swell > 0);
         };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/renderer.h"
+#include "engine/render/water_mesh.h"
 
 namespace tide {
 
@@ -17,9 +18,8 @@ public:
     bool IsPool() const { return size.x > 0 && size.y > 0; }
     // Of the surface over deep water near the camera, as it is drawn now.
     float HeightAt(Vec3 point) const;
-    // Gives what builds the surface in world space, as things stand now: work for a job. A vertex's uv is the depth
-    // there and the gap to the nearest rock.
-    std::function<Mesh()> PlanSurface() const;
+    // Gives what builds the surface in world space, as things stand now: work for a job.
+    std::function<WaterSurface()> PlanSurface() const;
     // The glints.
     void AddQuads(const Viewing& viewing, std::vector<Quad>& quads) override;
     void ListPictures(std::vector<const Texture*>& pictures) override;

@@ -10,10 +10,9 @@ namespace {
 
 using Node = glm::ivec2;
 
-constexpr float kSpacing = Waterline::kSpacing;
+constexpr float kSpacing = ShoreSquare::kSpacing;
 constexpr int kHorizonNodes = 2048;  // From the centre.
-constexpr float kShoreRange = 130;   // Metres from the centre within which shores are looked for.
-constexpr int kProbeNodes = 16;      // A cell this small shows at its middle whether there is a shore in it.
+constexpr int kShoreNodes = 8;       // Across the largest cell that may be partly dry: its share of land is hidden.
 constexpr float kDryDepth = -0.15f;
 constexpr float kWaveCell = 1.5f;        // Metres at the centre,
 constexpr float kWaveCellGrowth = 0.1f;  // and more for each metre from it.
@@ -26,20 +25,65 @@ void FinishSurface(Mesh& mesh) {
     mesh.sections = {{{.twoSided = true}, 0, std::uint32_t(mesh.indices.size())}};
 }
 
-// A quadtree whose cells are split until a straight blend of their corners is good enough.
+ShoreMap MapShores(Vec3 centre, const DepthAt& depthAt, const Waterline& waterline) {
+    ShoreMap map{ShoreSquare(centre), {}};
+    const ShoreSquare& square = map.square;
+    map.samples.reserve(std::size_t(square.size) * square.size);
+    for (Node node = square.low; node.y < square.low.y + square.size; ++node.y) {
+        for (node.x = square.low.x; node.x < square.low.x + square.size; ++node.x)
+            map.samples.emplace_back(depthAt(PointOf(node)), waterline.GapAt(node));
+    }
+    return map;
+}
+
+// How many of the map's nodes in any rectangle are dry, at once.
+class DryCount {
+public:
+    explicit DryCount(const ShoreMap& map)
+        : mSquare(map.square), mSums(std::size_t(mSquare.size + 1) * (mSquare.size + 1)) {
+        const int size = mSquare.size;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const int dry = map.samples[std::size_t(y) * size + x].x < kDryDepth;
+                Sum(x + 1, y + 1) = dry + Sum(x, y + 1) + Sum(x + 1, y) - Sum(x, y);
+            }
+        }
+    }
+
+    // Of the `across` by `across` nodes from `low` that the map holds: how many there are, and how many are dry.
+    std::pair<int, int> In(Node low, int across) const {
+        const Node from = glm::clamp(low - mSquare.low, 0, mSquare.size);
+        const Node to = glm::clamp(low + across - mSquare.low, 0, mSquare.size);
+        const Node extent = to - from;
+        return {extent.x * extent.y, Sum(to.x, to.y) - Sum(from.x, to.y) - Sum(to.x, from.y) + Sum(from.x, from.y)};
+    }
+
+private:
+    int& Sum(int x, int y) { return mSums[std::size_t(y) * (mSquare.size + 1) + x]; }
+    int Sum(int x, int y) const { return mSums[std::size_t(y) * (mSquare.size + 1) + x]; }
+
+    ShoreSquare mSquare;
+    std::vector<int> mSums;
+};
+
+// A quadtree whose cells are split where they are partly dry, or too coarse for the waves.
 class OpenWaterBuilder {
 public:
     OpenWaterBuilder(Vec3 centre, const DepthAt& depthAt, const Waterline& waterline, bool rolling)
-        : mCentre(centre), mDepthAt(depthAt), mWaterline(waterline), mRolling(rolling) {}
+        : mCentre(centre),
+          mDepthAt(depthAt),
+          mRolling(rolling),
+          mShores(MapShores(centre, depthAt, waterline)),
+          mDry(mShores) {}
 
-    Mesh Build() {
+    WaterSurface Build() {
         Divide({Node(Flat(mCentre) / kSpacing) - kHorizonNodes, kHorizonNodes * 2});
         for (const Cell& cell : mLeaves) {
             for (int i = 0; i < 4; ++i) mCorners.insert(KeyOf(cell.Corner(i)));
         }
         for (const Cell& cell : mLeaves) Triangulate(cell);
         FinishSurface(mMesh);
-        return std::move(mMesh);
+        return {std::move(mMesh), std::move(mShores)};
     }
 
 private:
@@ -52,41 +96,27 @@ private:
     };
 
     Vec2 SampleAt(Node node) {
+        if (mShores.square.Contains(node)) return mShores.samples[mShores.square.IndexOf(node)];
         const auto [entry, fresh] = mSamples.try_emplace(KeyOf(node));
-        if (fresh) entry->second = {mDepthAt(PointOf(node)), mWaterline.GapAt(node)};
+        if (fresh) entry->second = {mDepthAt(PointOf(node)), Waterline::kReach};
         return entry->second;
     }
 
-    bool Misses(Node from, Node to) {
-        const Vec2 real = SampleAt((from + to) / 2), blend = (SampleAt(from) + SampleAt(to)) / 2.0f;
-        if (real.x < kDryDepth && blend.x < kDryDepth) return false;
-        return std::abs(real.x - blend.x) > 0.018f + 0.09f * std::abs(real.x) ||
-               std::abs(real.y - blend.y) > 0.05f + 0.2f * std::abs(real.y);
-    }
-
-    bool IsTooCoarse(const Cell& cell, float distance) {
-        if (mRolling && cell.size * kSpacing > kWaveCell + distance * kWaveCellGrowth) return true;
-        for (int i = 0; i < 4; ++i) {
-            if (Misses(cell.Corner(i), cell.Corner(i + 1))) return true;
-        }
-        return Misses(cell.Corner(0), cell.Corner(2));
-    }
-
-    // Adds the cell's leaves, and tells whether it stayed whole.
-    bool Divide(const Cell& cell) {
+    void Divide(const Cell& cell) {
         const Vec2 nearest = glm::clamp(Flat(mCentre), PointOf(cell.Corner(0)), PointOf(cell.Corner(2)));
         const float distance = glm::distance(nearest, Flat(mCentre));
-        const bool divisible = cell.size > 1 && distance < kShoreRange;
-        const bool coarse = divisible && IsTooCoarse(cell, distance);
-        if (coarse || (divisible && cell.size * 2 > kProbeNodes)) {
-            bool plain = true;
-            const Cell quarter{cell.low, cell.size / 2};
-            for (int i = 0; i < 4; ++i) plain &= Divide({quarter.Corner(i), quarter.size});
-            if (coarse || !plain) return false;
-            mLeaves.resize(mLeaves.size() - 4);
-        }
-        mLeaves.push_back(cell);
-        return true;
+        const bool divisible = cell.size > 1 && distance < ShoreSquare::kRange;
+        const bool forWaves = mRolling && cell.size * kSpacing > kWaveCell + distance * kWaveCellGrowth;
+        const bool forLand = cell.size > kShoreNodes && mDry.In(cell.low, cell.size + 1).second > 0;
+        if (!divisible || !(forWaves || forLand)) return mLeaves.push_back(cell);
+        const Cell quarter{cell.low, cell.size / 2};
+        for (int i = 0; i < 4; ++i) Divide({quarter.Corner(i), quarter.size});
+    }
+
+    bool IsDry(const Cell& cell) {
+        const int across = cell.size + 1;
+        if (const auto [nodes, dry] = mDry.In(cell.low, across); nodes == across * across) return dry == nodes;
+        return std::ranges::all_of(mRim, [&](Node node) { return SampleAt(node).x < kDryDepth; });
     }
 
     // The nodes from `from` up to but without `to` at which smaller neighbours have corners.
@@ -100,7 +130,7 @@ private:
     void Triangulate(const Cell& cell) {
         mRim.clear();
         for (int i = 0; i < 4; ++i) WalkEdge(cell.Corner(i), cell.Corner(i + 1));
-        if (std::ranges::all_of(mRim, [&](Node node) { return SampleAt(node).x < kDryDepth; })) return;
+        if (IsDry(cell)) return;
         if (mRim.size() == 4) {
             for (int i : {0, 1, 2, 0, 2, 3}) AddIndex(mRim[i]);
             return;
@@ -118,8 +148,9 @@ private:
 
     Vec3 mCentre;
     const DepthAt& mDepthAt;
-    const Waterline& mWaterline;
     bool mRolling;
+    ShoreMap mShores;
+    DryCount mDry;
 
     std::unordered_map<std::uint64_t, Vec2> mSamples;
     std::vector<Cell> mLeaves;
@@ -131,9 +162,18 @@ private:
 
 }  // namespace
 
+ShoreSquare::ShoreSquare(Vec3 centre)
+    : low(glm::floor((Flat(centre) - kRange) / kSpacing)), size(int(std::ceil(2 * kRange / kSpacing)) + 1) {}
+
+Waterline::Waterline(Vec3 centre)
+    : mLevel(centre.y), mSquare(centre), mNodes(std::size_t(mSquare.size) * mSquare.size) {}
+
 void Waterline::Trace(const Mesh& mesh, const Mat4& toWorld) {
     const Bounds bounds = Transformed(mesh.bounds, toWorld);
-    if (bounds.min.y > mLevel || bounds.max.y < mLevel || DistanceTo(bounds, Vec3(0)) > kShoreRange) return;
+    const Vec2 low = PointOf(mSquare.low) - kReach, high = PointOf(mSquare.low + mSquare.size - 1) + kReach;
+    if (bounds.min.y > mLevel || bounds.max.y < mLevel || glm::any(glm::lessThan(Flat(bounds.max), low)) ||
+        glm::any(glm::greaterThan(Flat(bounds.min), high)))
+        return;
     for (const Mesh::Section& section : mesh.sections) {
         if (section.material.shading != Shading::Lit || section.material.twoSided) continue;
         const auto corner = [&](std::uint32_t i) {
@@ -156,8 +196,9 @@ void Waterline::TraceTriangle(Vec3 a, Vec3 b, Vec3 c) {
 }
 
 void Waterline::Stamp(Vec2 from, Vec2 to, Vec2 outward) {
-    const Node low(glm::ceil((glm::min(from, to) - kReach) / kSpacing));
-    const Node high(glm::floor((glm::max(from, to) + kReach) / kSpacing));
+    const Node low = glm::max(Node(glm::ceil((glm::min(from, to) - kReach) / kSpacing)), mSquare.low);
+    const Node high =
+        glm::min(Node(glm::floor((glm::max(from, to) + kReach) / kSpacing)), mSquare.low + mSquare.size - 1);
     const Vec2 along = to - from;
     for (Node node = low; node.y <= high.y; ++node.y) {
         for (node.x = low.x; node.x <= high.x; ++node.x) {
@@ -167,22 +208,19 @@ void Waterline::Stamp(Vec2 from, Vec2 to, Vec2 outward) {
             if (distance >= kReach) continue;
             // Two edges are equally near beyond their corner: the one that faces the node knows its side.
             const float rank = distance - std::abs(side) * 0.01f;
-            Nearest& nearest = mNodes[KeyOf(node)];
+            Nearest& nearest = mNodes[mSquare.IndexOf(node)];
             if (rank < nearest.rank) nearest = {rank, std::copysign(distance, side)};
         }
     }
 }
 
-float Waterline::GapAt(Node node) const {
-    const auto found = mNodes.find(KeyOf(node));
-    return found != mNodes.end() ? found->second.gap : kReach;
-}
+float Waterline::GapAt(Node node) const { return mSquare.Contains(node) ? mNodes[mSquare.IndexOf(node)].gap : kReach; }
 
-Mesh BuildOpenWater(Vec3 centre, const DepthAt& depthAt, const Waterline& waterline, bool rolling) {
+WaterSurface BuildOpenWater(Vec3 centre, const DepthAt& depthAt, const Waterline& waterline, bool rolling) {
     return OpenWaterBuilder(centre, depthAt, waterline, rolling).Build();
 }
 
-Mesh BuildPoolWater(const Mat4& frame, Vec2 size, const DepthAt& depthAt) {
+WaterSurface BuildPoolWater(const Mat4& frame, Vec2 size, const DepthAt& depthAt) {
     constexpr int kFewestCells = 10, kMostCells = 32;
     const Node cells = glm::clamp(Node(size / kSpacing), kFewestCells, kMostCells);
     Mesh mesh;
@@ -196,7 +234,7 @@ Mesh BuildPoolWater(const Mat4& frame, Vec2 size, const DepthAt& depthAt) {
         }
     }
     FinishSurface(mesh);
-    return mesh;
+    return {std::move(mesh), std::nullopt};
 }
 
 }  // namespace tide

@@ -60,7 +60,8 @@ Program Connect(GLuint name) {
             uniform("tint"),
             uniform("parameters"),
             uniform("mossEdge"),
-            uniform("mossHeart")};
+            uniform("mossHeart"),
+            uniform("shoreFrame")};
 }
 
 }  // namespace

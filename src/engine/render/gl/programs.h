@@ -29,7 +29,7 @@ inline constexpr GLuint kFrameBlock = 0;
 
 struct Program {
     GLuint name = 0;
-    GLint toWorld = -1, normalToWorld = -1, tint = -1, parameters = -1, mossEdge = -1, mossHeart = -1;
+    GLint toWorld = -1, normalToWorld = -1, tint = -1, parameters = -1, mossEdge = -1, mossHeart = -1, shoreFrame = -1;
 };
 
 // Compiles the shaders as they are asked for, in the settings that a scene uses: compiling all in their plain form

@@ -22,10 +22,14 @@ public:
 private:
     struct Surface {
         Handle<Sea> sea;
-        Mat4 worldToOwner;  // When it was built.
-        Mesh built;         // Until it is first drawn.
+        Mat4 worldToOwner;   // When it was built.
+        WaterSurface built;  // Until it is first drawn.
         std::optional<MergedMesh> mesh;
+        std::optional<GlTexture> shoreMap;
+        Vec4 shoreFrame{0};  // The map's first corner, and 1 over its width in metres.
     };
+
+    static void Upload(Surface& surface, const ShoreMap& shores);
 
     std::list<Surface> mSurfaces;
 };
