@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "engine/base/jobs.h"
 #include "engine/geometry/noise.h"
 #include "engine/render/bounds.h"
 
@@ -26,13 +27,22 @@ void FinishSurface(Mesh& mesh) {
 }
 
 ShoreMap MapShores(Vec3 centre, const DepthAt& depthAt, const Waterline& waterline) {
+    constexpr int kRowsInJob = 32;  // Of some 500: the ground is asked 270,000 times, which is worth sharing.
     ShoreMap map{ShoreSquare(centre), {}};
     const ShoreSquare& square = map.square;
-    map.samples.reserve(std::size_t(square.size) * square.size);
-    for (Node node = square.low; node.y < square.low.y + square.size; ++node.y) {
-        for (node.x = square.low.x; node.x < square.low.x + square.size; ++node.x)
-            map.samples.emplace_back(depthAt(PointOf(node)), waterline.GapAt(node));
+    map.samples.resize(std::size_t(square.size) * square.size);
+    Jobs jobs;
+    for (int first = 0; first < square.size; first += kRowsInJob) {
+        jobs.Add([&, first] {
+            for (int y = first; y < std::min(first + kRowsInJob, square.size); ++y) {
+                for (int x = 0; x < square.size; ++x) {
+                    const Node node = square.low + Node(x, y);
+                    map.samples[square.IndexOf(node)] = {depthAt(PointOf(node)), waterline.GapAt(node)};
+                }
+            }
+        });
     }
+    jobs.Run();
     return map;
 }
 
