@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
 #include <map>
 
+#include "engine/base/random.h"
 #include "engine/geometry/mesh_builder.h"
 #include "engine/geometry/noise.h"
+#include "engine/render/bounds.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/particle_system.h"
@@ -142,6 +146,42 @@ TEST(WaterMeshTest, CoversTheWaterWithoutCracksOrWaste) {
     EXPECT_NEAR(sampleAt({53, 0}).y, 1, 0.01f);
     EXPECT_NEAR(sampleAt({51.5f, 1}).y, -0.5f, 0.01f);
     EXPECT_EQ(sampleAt({60, 0}).y, Waterline::kReach);
+}
+
+// What the frustum says must agree with the corners in clip space: a triangle that it wrongly leaves out is a hole.
+TEST(FrustumTest, HoldsAndTouchesAgreeWithClipSpace) {
+    const Mat4 worldToClip =
+        glm::perspectiveLH_NO(1.0f, 16.0f / 9.0f, 0.3f, 200.0f) * glm::lookAtLH(Vec3(2, 3, -5), Vec3(10, 0, 30), kUp);
+    const Frustum frustum(worldToClip);
+    const auto inside = [&](Vec3 point) {
+        const Vec4 clip = worldToClip * Vec4(point, 1);
+        return glm::all(glm::lessThanEqual(glm::abs(Vec3(clip)), Vec3(clip.w)));
+    };
+    Random random(7);
+    int held = 0, straddling = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const Vec3 centre(random.Float(-60, 60), random.Float(-20, 20), random.Float(-20, 220));
+        const Vec3 half(random.Float(0.1f, 8), random.Float(0.1f, 8), random.Float(0.1f, 8));
+        const Bounds box{centre - half, centre + half};
+        int corners = 0;
+        for (int corner = 0; corner < 8; ++corner) {
+            corners += inside(centre + half * Vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1));
+        }
+        if (frustum.Holds(box)) {
+            ASSERT_EQ(corners, 8) << centre.x << ", " << centre.y << ", " << centre.z;
+            ++held;
+        }
+        if (corners > 0) {
+            ASSERT_TRUE(frustum.Touches(box));
+            ASSERT_TRUE(frustum.Touches(centre, glm::length(half)));
+            straddling += corners < 8;
+        }
+        ASSERT_TRUE(!inside(centre) || frustum.Touches(centre, 0));
+    }
+    EXPECT_GT(held, 50);
+    EXPECT_GT(straddling, 50);
+    EXPECT_FALSE(frustum.Touches(Vec3(2, 3, -7), 1.9f));  // Behind the eye.
+    EXPECT_TRUE(frustum.Touches(Vec3(2, 3, -7), 2.3f));
 }
 
 // A large drawing is rasterised in bands of rows, which must make up the drawing made whole. The whole one drifts

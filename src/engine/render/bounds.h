@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <glm/matrix.hpp>
 
@@ -25,12 +26,14 @@ public:
     explicit Frustum(const Mat4& worldToClip) {
         const Mat4 rows = glm::transpose(worldToClip);
         for (int i = 0; i < 6; ++i) mPlanes[i] = i % 2 ? rows[3] + rows[i / 2] : rows[3] - rows[i / 2];
+        Normalize();
     }
 
     // The same space, for boxes that are given in other axes.
     Frustum InSpace(const Mat4& toWorld) const {
         Frustum result = *this;
         for (Vec4& plane : result.mPlanes) plane = plane * toWorld;
+        result.Normalize();
         return result;
     }
 
@@ -42,8 +45,23 @@ public:
         }
         return true;
     }
+    bool Touches(Vec3 centre, float radius) const {
+        return std::ranges::all_of(mPlanes,
+                                   [&](Vec4 plane) { return glm::dot(Vec3(plane), centre) + plane.w >= -radius; });
+    }
+    bool Holds(const Bounds& bounds) const {
+        const Vec3 centre = bounds.Centre(), half = bounds.max - centre;
+        return std::ranges::all_of(mPlanes, [&](Vec4 plane) {
+            return glm::dot(Vec3(plane), centre) - glm::dot(glm::abs(Vec3(plane)), half) + plane.w >= 0;
+        });
+    }
 
 private:
+    // So that a plane gives distances.
+    void Normalize() {
+        for (Vec4& plane : mPlanes) plane /= glm::length(Vec3(plane));
+    }
+
     std::array<Vec4, 6> mPlanes;
 };
 

@@ -58,6 +58,7 @@ MergedMesh::MergedMesh(std::span<const Instance> instances) {
         triangleCount += instance.mesh->TriangleCount();
     }
     mTriangles = std::make_unique_for_overwrite<Triangle[]>(triangleCount);
+    mSpheres = std::make_unique_for_overwrite<Vec4[]>(triangleCount);
     mMesh.WriteVertices(vertexCount, [&](PackedVertex* vertices) {
         Jobs jobs;
         for (std::size_t i = 0; i < instances.size(); ++i)
@@ -85,6 +86,9 @@ void MergedMesh::Fill(Share& share, const Instance& instance, PackedVertex* vert
             std::uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
             if (isMirrored) std::swap(b, c);
             const Vec3 normal = glm::cross(points[b] - points[a], points[c] - points[a]);
+            const Vec3 centre = (points[a] + points[b] + points[c]) / 3.0f;
+            mSpheres[next] = {centre, std::max({glm::distance(centre, points[a]), glm::distance(centre, points[b]),
+                                                glm::distance(centre, points[c])})};
             mTriangles[next++] = {{normal, -glm::dot(normal, points[a])},
                                   {share.firstVertex + a, share.firstVertex + b, share.firstVertex + c}};
             Chunk& chunk = share.chunks.back().second;
@@ -111,8 +115,16 @@ void MergedMesh::Drop(int owner, std::vector<Bounds>& vacated) {
     }
 }
 
-void MergedMesh::ListTriangles(const Chunk& chunk, Vec4 source) {
+void MergedMesh::ListTriangles(const Chunk& chunk, Vec4 source, const Frustum* edge) {
     if (mListed.size() < mListedCount + chunk.count) mListed.resize(mListedCount + chunk.count);
+    if (edge) {
+        for (std::uint32_t i = chunk.first; i < chunk.first + chunk.count; ++i) {
+            const Vec4 sphere = mSpheres[i];
+            mListed[mListedCount] = mTriangles[i].corners;
+            mListedCount += glm::dot(mTriangles[i].plane, source) >= 0 && edge->Touches(Vec3(sphere), sphere.w);
+        }
+        return;
+    }
     // Without a branch, which would be guessed wrong half of the time.
     for (const Triangle& triangle : std::span(&mTriangles[chunk.first], chunk.count)) {
         mListed[mListedCount] = triangle.corners;
@@ -131,7 +143,10 @@ void MergedMesh::ListVisible(const Batch& batch, const Sight& sight) {
         mVisible.emplace_back(stage == Stage::Blended ? -distance : distance, &chunk);
     }
     if (stage != Stage::Decal) std::ranges::sort(mVisible);
-    for (const auto& [order, chunk] : mVisible) ListTriangles(*chunk, batch.look.twoSided ? Vec4(0) : sight.source);
+    for (const auto& [order, chunk] : mVisible) {
+        const Frustum* edge = sight.frustum.Holds(chunk->bounds) ? nullptr : &sight.frustum;
+        ListTriangles(*chunk, batch.look.twoSided ? Vec4(0) : sight.source, edge);
+    }
 }
 
 void MergedMesh::DrawListed(Gpu& gpu) {
@@ -160,7 +175,8 @@ void MergedMesh::DrawCasters(Gpu& gpu, const Frustum& frustum, Vec3 toSun) {
         // Only ground that faces away from the sun casts, so level ground costs nothing and cannot shade itself.
         const Vec4 source(look.twoSided ? Vec3(0) : look.shading == Shading::Ground ? -toSun : toSun, 0);
         for (const Chunk& chunk : chunks) {
-            if (chunk.exposure.castsShadow && frustum.Touches(chunk.bounds)) ListTriangles(chunk, source);
+            if (!chunk.exposure.castsShadow || !frustum.Touches(chunk.bounds)) continue;
+            ListTriangles(chunk, source, frustum.Holds(chunk.bounds) ? nullptr : &frustum);
             // The whole map's casters would make a list of many megabytes.
             if (mListedCount > kMostListed) DrawListed(gpu);
         }

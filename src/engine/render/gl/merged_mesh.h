@@ -8,8 +8,9 @@
 namespace tide {
 
 // Things that never move, in one vertex buffer with one batch for each look.
-// Every draw lists afresh the triangles that can be seen, chunk by chunk from near to far. That costs a few
-// nanoseconds a triangle, and a software renderer spends over a hundred on each that it is given.
+// Every draw lists afresh the triangles that can be seen, chunk by chunk from near to far, and one by one in a chunk
+// that crosses the edge of the view. That costs a few nanoseconds a triangle, and a software renderer spends over a
+// hundred on each that it is given.
 class MergedMesh {
 public:
     struct Instance {
@@ -69,12 +70,13 @@ private:
     void Fill(Share& share, const Instance& instance, PackedVertex* vertices);
     Batch& BatchOf(const Look& look);
     void ListVisible(const Batch& batch, const Sight& sight);
-    // Those that face `source`; all of them if it is zero.
-    void ListTriangles(const Chunk& chunk, Vec4 source);
+    // Those that face `source`, or all of them if it is zero; with `edge`, only those that it touches.
+    void ListTriangles(const Chunk& chunk, Vec4 source, const Frustum* edge);
     void DrawListed(Gpu& gpu);
 
     GpuMesh mMesh;
     std::unique_ptr<Triangle[]> mTriangles;
+    std::unique_ptr<Vec4[]> mSpheres;  // Round the triangles: a chunk that lies partly in sight is sent in part.
     std::vector<Batch> mBatches;
 
     std::vector<std::pair<float, const Chunk*>> mVisible;
