@@ -26,23 +26,68 @@ void FinishSurface(Mesh& mesh) {
     mesh.sections = {{{.twoSided = true}, 0, std::uint32_t(mesh.indices.size())}};
 }
 
+// The ground is asked first at every fourth node. Between four that agree on deep water or on dry land, nothing
+// shows in the water, and the rest is blended from them; elsewhere every node is asked.
 ShoreMap MapShores(Vec3 centre, const DepthAt& depthAt, const Waterline& waterline) {
-    constexpr int kRowsInJob = 32;  // Of some 500: the ground is asked 270,000 times, which is worth sharing.
+    constexpr int kProbeStep = 4;
+    constexpr float kPlainDeep = 5.5f, kPlainDry = -1;  // Beyond the deepest colour, and the foam.
+    constexpr int kRowsInJob = 32;                      // Of some 500.
+    static_assert(int(2 * ShoreSquare::kRange / kSpacing) % kProbeStep == 0);
+
     ShoreMap map{ShoreSquare(centre), {}};
     const ShoreSquare& square = map.square;
-    map.samples.resize(std::size_t(square.size) * square.size);
-    Jobs jobs;
-    for (int first = 0; first < square.size; first += kRowsInJob) {
-        jobs.Add([&, first] {
-            for (int y = first; y < std::min(first + kRowsInJob, square.size); ++y) {
-                for (int x = 0; x < square.size; ++x) {
-                    const Node node = square.low + Node(x, y);
-                    map.samples[square.IndexOf(node)] = {depthAt(PointOf(node)), waterline.GapAt(node)};
-                }
-            }
-        });
+    const int size = square.size, blocks = (size - 1) / kProbeStep;
+    map.samples.resize(std::size_t(size) * size);
+    const auto at = [&](int x, int y) -> Vec2& { return map.samples[std::size_t(y) * size + x]; };
+    const auto ask = [&](int x, int y) { at(x, y).x = depthAt(PointOf(square.low + Node(x, y))); };
+    const auto inRows = [&](int step, const std::function<void(int y)>& row) {
+        Jobs jobs;
+        for (int first = 0; first < size; first += kRowsInJob * step) {
+            jobs.Add([&, first] {
+                for (int y = first; y < std::min(first + kRowsInJob * step, size); y += step) row(y);
+            });
+        }
+        jobs.Run();
+    };
+
+    inRows(kProbeStep, [&](int y) {
+        for (int x = 0; x < size; x += kProbeStep) ask(x, y);
+    });
+    std::vector<char> plain(std::size_t(blocks) * blocks);
+    for (int by = 0; by < blocks; ++by) {
+        for (int bx = 0; bx < blocks; ++bx) {
+            const auto probe = [&](int i) { return at((bx + i % 2) * kProbeStep, (by + i / 2) * kProbeStep).x; };
+            const auto [least, most] = std::minmax({probe(0), probe(1), probe(2), probe(3)});
+            plain[std::size_t(by) * blocks + bx] = least > kPlainDeep || most < kPlainDry;
+        }
     }
-    jobs.Run();
+    // A node on the edge of two blocks, or the corner of four, is asked if any of them is not plain.
+    const auto blocksOf = [&](int i) {
+        const int block = std::min(i / kProbeStep, blocks - 1);
+        return std::pair(i % kProbeStep == 0 && i > 0 ? block - (i < size - 1) : block, block);
+    };
+    inRows(1, [&](int y) {
+        const auto [lowY, highY] = blocksOf(y);
+        for (int x = 0; x < size; ++x) {
+            at(x, y).y = waterline.GapAt(square.low + Node(x, y));
+            if (x % kProbeStep == 0 && y % kProbeStep == 0) continue;
+            const auto [lowX, highX] = blocksOf(x);
+            bool isPlain = true;
+            for (int by = lowY; by <= highY; ++by) {
+                for (int bx = lowX; bx <= highX; ++bx) isPlain &= plain[std::size_t(by) * blocks + bx] != 0;
+            }
+            if (!isPlain) {
+                ask(x, y);
+                continue;
+            }
+            const Node block(highX, highY), probe = block * kProbeStep;
+            const Vec2 share = Vec2(Node(x, y) - probe) / float(kProbeStep);
+            const float low = glm::mix(at(probe.x, probe.y).x, at(probe.x + kProbeStep, probe.y).x, share.x);
+            const float high = glm::mix(at(probe.x, probe.y + kProbeStep).x,
+                                        at(probe.x + kProbeStep, probe.y + kProbeStep).x, share.x);
+            at(x, y).x = glm::mix(low, high, share.y);
+        }
+    });
     return map;
 }
 
