@@ -168,10 +168,11 @@ private:
         for (int i = 0; i < 4; ++i) Divide({quarter.Corner(i), quarter.size});
     }
 
-    bool IsDry(const Cell& cell) {
+    // Within the map, by all of its nodes; beyond it, by those of its rim.
+    bool IsDry(const Cell& cell, std::span<const Node> rim) {
         const int across = cell.size + 1;
         if (const auto [nodes, dry] = mDry.In(cell.low, across); nodes == across * across) return dry == nodes;
-        return std::ranges::all_of(mRim, [&](Node node) { return SampleAt(node).x < kDryDepth; });
+        return std::ranges::all_of(rim, [&](Node node) { return SampleAt(node).x < kDryDepth; });
     }
 
     // The nodes from `from` up to but without `to` at which smaller neighbours have corners.
@@ -185,7 +186,7 @@ private:
     void Triangulate(const Cell& cell) {
         mRim.clear();
         for (int i = 0; i < 4; ++i) WalkEdge(cell.Corner(i), cell.Corner(i + 1));
-        if (IsDry(cell)) return;
+        if (IsDry(cell, mRim)) return;
         if (mRim.size() == 4) {
             for (int i : {0, 1, 2, 0, 2, 3}) AddIndex(mRim[i]);
             return;
