@@ -9,12 +9,14 @@
 #include "engine/geometry/noise.h"
 #include "engine/render/bounds.h"
 #include "engine/render/camera.h"
+#include "engine/render/ground_heights.h"
 #include "engine/render/image.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_system.h"
 #include "engine/render/skin_renderer.h"
 #include "engine/render/water_mesh.h"
 #include "engine/render/world_painter.h"
+#include "engine/scene/ground.h"
 #include "support/world_test.h"
 
 namespace tide {
@@ -182,6 +184,31 @@ TEST(FrustumTest, HoldsAndTouchesAgreeWithClipSpace) {
     EXPECT_GT(straddling, 50);
     EXPECT_FALSE(frustum.Touches(Vec3(2, 3, -7), 1.9f));  // Behind the eye.
     EXPECT_TRUE(frustum.Touches(Vec3(2, 3, -7), 2.3f));
+}
+
+// A ridge 5 m high along x at z = 10, on flat land.
+struct Ridge final : Ground {
+    float HeightAt(float, float z) override { return 5 * std::max(0.0f, 1 - std::abs(z - 10) / 3); }
+};
+
+TEST(GroundHeightsTest, TellWhatAHillHidesFromTheEye) {
+    Ridge ridge;
+    const GroundHeights heights(ridge, {{-20, 0, -20}, {20, 0, 30}});
+    const struct {
+        Vec3 eye, point;
+        bool isHidden;
+    } cases[] = {
+        {{0, 2, 0}, {0, 1, 20}, true},      // Behind the ridge.
+        {{0, 2, 0}, {0, -1, 13}, true},     // Sunk into its far side.
+        {{0, 2, 0}, {0, 1, 5}, false},      // Before it.
+        {{0, 20, 0}, {0, 1, 20}, false},    // Looked down on from high above.
+        {{0, 2, 0}, {0, 5.2f, 10}, false},  // Standing on its crest.
+        {{0, 2, 0}, {-8, 1, -15}, false},   // Away from it.
+        {{0, 2, 60}, {0, 1, 80}, false},    // Beyond the ground that is known.
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(heights.Hides(cases[i].eye, cases[i].point), cases[i].isHidden) << "case " << i;
+    }
 }
 
 // A large drawing is rasterised in bands of rows, which must make up the drawing made whole. The whole one drifts

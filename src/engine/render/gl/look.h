@@ -11,6 +11,7 @@ class RenderSystem;
 enum class Stage {
     Opaque,
     Ground,  // After what stands on it, which hides much of it.
+    Hidden,  // Opaque scenery with a hill or a bank before it, which hides most of it. No look has it.
     Decal,
     Blended,
 };

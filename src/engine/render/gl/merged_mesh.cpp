@@ -33,6 +33,12 @@ std::vector<std::pair<int, std::uint32_t>> SortIntoCells(const Mesh& mesh, const
     return cells;
 }
 
+// Whether most of a chunk lies behind a hill or sunk into the ground. Not by its foot, which is often set into it.
+bool IsBehindGround(const GroundHeights& ground, const Bounds& bounds, Vec3 eye) {
+    const Vec3 middle = bounds.Centre();
+    return ground.Hides(eye, middle) || ground.Hides(eye, {middle.x, glm::mix(bounds.min.y, middle.y, 0.5f), middle.z});
+}
+
 // Gives their positions too, since the buffer is slow to read.
 std::vector<Vec3> WriteVertices(const MergedMesh::Instance& instance, PackedVertex* to) {
     const glm::mat3 normalToWorld = glm::transpose(glm::inverse(glm::mat3(instance.toWorld)));
@@ -49,7 +55,7 @@ std::vector<Vec3> WriteVertices(const MergedMesh::Instance& instance, PackedVert
 
 }  // namespace
 
-MergedMesh::MergedMesh(std::span<const Instance> instances) {
+MergedMesh::MergedMesh(std::span<const Instance> instances, Ground* ground) {
     std::vector<Share> shares;
     std::uint32_t vertexCount = 0, triangleCount = 0;
     for (const Instance& instance : instances) {
@@ -68,6 +74,14 @@ MergedMesh::MergedMesh(std::span<const Instance> instances) {
     for (const Share& share : shares) {
         for (const auto& [look, chunk] : share.chunks) BatchOf(*look).chunks.push_back(chunk);
     }
+    if (!ground) return;
+    Bounds land;
+    ForEachChunk([&](const Bounds& bounds, bool isGround) {
+        if (!isGround) return;
+        land.Include(bounds.min);
+        land.Include(bounds.max);
+    });
+    if (!land.IsEmpty()) mGround = GroundHeights(*ground, land);
 }
 
 void MergedMesh::Fill(Share& share, const Instance& instance, PackedVertex* vertices) {
@@ -132,7 +146,7 @@ void MergedMesh::ListTriangles(const Chunk& chunk, Vec4 source, const Frustum* e
     }
 }
 
-void MergedMesh::ListVisible(const Batch& batch, const Sight& sight) {
+void MergedMesh::ListVisible(const Batch& batch, const Sight& sight, bool hiding) {
     const Stage stage = batch.look.GetStage();
     mVisible.clear();
     for (const Chunk& chunk : batch.chunks) {
@@ -144,9 +158,23 @@ void MergedMesh::ListVisible(const Batch& batch, const Sight& sight) {
     }
     if (stage != Stage::Decal) std::ranges::sort(mVisible);
     for (const auto& [order, chunk] : mVisible) {
-        const Frustum* edge = sight.frustum.Holds(chunk->bounds) ? nullptr : &sight.frustum;
-        ListTriangles(*chunk, batch.look.twoSided ? Vec4(0) : sight.source, edge);
+        if (hiding && IsBehindGround(mGround, chunk->bounds, sight.position)) {
+            mHidden.emplace_back(&batch, chunk);
+        } else {
+            ListChunk(batch, *chunk, sight);
+        }
     }
+}
+
+void MergedMesh::ListHidden(const Batch& batch, const Sight& sight) {
+    for (const auto& [from, chunk] : mHidden) {
+        if (from == &batch) ListChunk(batch, *chunk, sight);
+    }
+}
+
+void MergedMesh::ListChunk(const Batch& batch, const Chunk& chunk, const Sight& sight) {
+    const Frustum* edge = sight.frustum.Holds(chunk.bounds) ? nullptr : &sight.frustum;
+    ListTriangles(chunk, batch.look.twoSided ? Vec4(0) : sight.source, edge);
 }
 
 void MergedMesh::DrawListed(Gpu& gpu) {
@@ -156,9 +184,15 @@ void MergedMesh::DrawListed(Gpu& gpu) {
 }
 
 void MergedMesh::Draw(Gpu& gpu, Stage stage, const Sight& sight, Features features) {
+    const bool isHidden = stage == Stage::Hidden, isOpaque = stage == Stage::Opaque;
+    if (isOpaque) mHidden.clear();
     for (const Batch& batch : mBatches) {
-        if (batch.look.GetStage() != stage) continue;
-        ListVisible(batch, sight);
+        if (batch.look.GetStage() != (isHidden ? Stage::Opaque : stage)) continue;
+        if (isHidden) {
+            ListHidden(batch, sight);
+        } else {
+            ListVisible(batch, sight, isOpaque && sight.source.w == 1);  // Not in a view along a direction.
+        }
         if (mListedCount > 0) batch.look.Apply(gpu, features, Mat4(1));
         DrawListed(gpu);
     }

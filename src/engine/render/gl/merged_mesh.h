@@ -4,6 +4,7 @@
 
 #include "engine/render/gl/look.h"
 #include "engine/render/gl/sight.h"
+#include "engine/render/ground_heights.h"
 
 namespace tide {
 
@@ -22,7 +23,8 @@ public:
         int owner = 0;  // For Drop.
     };
 
-    explicit MergedMesh(std::span<const Instance> instances);
+    // Over ground, the things that a hill or a bank hides from a view are drawn after it.
+    MergedMesh(std::span<const Instance> instances, Ground* ground = nullptr);
 
     // Takes out all that was added for an owner, and appends where it was.
     void Drop(int owner, std::vector<Bounds>& vacated);
@@ -69,7 +71,10 @@ private:
 
     void Fill(Share& share, const Instance& instance, PackedVertex* vertices);
     Batch& BatchOf(const Look& look);
-    void ListVisible(const Batch& batch, const Sight& sight);
+    // With `hiding`, those chunks that the ground hides from the eye are kept back for the Hidden stage.
+    void ListVisible(const Batch& batch, const Sight& sight, bool hiding = false);
+    void ListHidden(const Batch& batch, const Sight& sight);
+    void ListChunk(const Batch& batch, const Chunk& chunk, const Sight& sight);
     // Those that face `source`, or all of them if it is zero; with `edge`, only those that it touches.
     void ListTriangles(const Chunk& chunk, Vec4 source, const Frustum* edge);
     void DrawListed(Gpu& gpu);
@@ -78,8 +83,10 @@ private:
     std::unique_ptr<Triangle[]> mTriangles;
     std::unique_ptr<Vec4[]> mSpheres;  // Round the triangles: a chunk that lies partly in sight is sent in part.
     std::vector<Batch> mBatches;
+    GroundHeights mGround;
 
     std::vector<std::pair<float, const Chunk*>> mVisible;
+    std::vector<std::pair<const Batch*, const Chunk*>> mHidden;  // From near to far.
     std::vector<std::array<std::uint32_t, 3>> mListed;
     std::size_t mListedCount = 0;
 };

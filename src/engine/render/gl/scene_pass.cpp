@@ -134,6 +134,7 @@ void ScenePass::DrawSurfaces(const Lens& lens, const Sight& sight, const Setting
     ListVisible(sight);
     DrawStage(Stage::Opaque, sight, features);
     DrawStage(Stage::Ground, sight, features);
+    DrawStage(Stage::Hidden, sight, features);
     if (features.submerged) DrawWaters(sight, features);
     if (lens.backdrop == Backdrop::Sky) mSky.Draw(mGpu, features, features.submerged || !setting.sea);
     glPolygonOffset(-1, -2);

@@ -3,6 +3,7 @@
 #include "engine/base/jobs.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/ground.h"
 #include "engine/scene/world.h"
 
 namespace tide {
@@ -84,7 +85,9 @@ void Scenery::Merge() {
     for (MeshSource* source : mWorld.GetSystem<ShownMeshes>().All()) {
         if (CanMerge(*source)) Add(*source, instances);
     }
-    mMerged.emplace(instances);
+    Ground* ground = mWorld.FindByType<Ground>();
+    if (ground) ground->HeightAt(0, 0);  // The first question lays the ground out, which no job may do.
+    mMerged.emplace(instances, ground);
 }
 
 void Scenery::Add(MeshSource& source, std::vector<MergedMesh::Instance>& instances) {
