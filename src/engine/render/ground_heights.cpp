@@ -10,6 +10,7 @@ constexpr float kSpacing = 1;       // Metres between the grid's nodes, and betw
 constexpr float kClearance = 0.1f;  // Metres by which the ground must rise above the line.
 constexpr float kLastLook = 0.97f;  // Of the way to the point: a thing's own foot hides nothing of it.
 constexpr int kFewestLooks = 4;
+constexpr int kMostLooks = 32;  // Further on, a hill that hides much is wide.
 
 }  // namespace
 
@@ -26,16 +27,18 @@ GroundHeights::GroundHeights(Ground& ground, const Bounds& area)
         });
     }
     jobs.Run();
+    mHighest = std::ranges::max(mHeights);
 }
 
 bool GroundHeights::Hides(Vec3 eye, Vec3 point) const {
+    if (std::min(eye.y, point.y) + kClearance >= mHighest) return false;
     const Vec3 way = point - eye;
-    const int looks = std::max(kFewestLooks, int(glm::length(Vec2(way.x, way.z)) / kSpacing));
+    const int looks = std::clamp(int(glm::length(Vec2(way.x, way.z)) / kSpacing), kFewestLooks, kMostLooks);
     for (int look = 1; look <= looks; ++look) {
         const Vec3 at = eye + way * (look == looks ? kLastLook : float(look) / float(looks));
-        const glm::ivec2 node(glm::round((Vec2(at.x, at.z) - mLow) / kSpacing));
-        if (glm::any(glm::lessThan(node, glm::ivec2(0))) || glm::any(glm::greaterThanEqual(node, mSize))) continue;
-        if (mHeights[std::size_t(node.y) * mSize.x + node.x] > at.y + kClearance) return true;
+        const Vec2 node = (Vec2(at.x, at.z) - mLow) / kSpacing + 0.5f;
+        if (node.x < 0 || node.y < 0 || node.x >= float(mSize.x) || node.y >= float(mSize.y)) continue;
+        if (mHeights[std::size_t(node.y) * mSize.x + std::size_t(node.x)] > at.y + kClearance) return true;
     }
     return false;
 }

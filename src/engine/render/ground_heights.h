@@ -22,6 +22,7 @@ private:
     Vec2 mLow{};
     glm::ivec2 mSize{0};
     std::vector<float> mHeights;
+    float mHighest = -1e30f;
 };
 
 }  // namespace tide

@@ -33,10 +33,11 @@ std::vector<std::pair<int, std::uint32_t>> SortIntoCells(const Mesh& mesh, const
     return cells;
 }
 
-// Whether most of a chunk lies behind a hill or sunk into the ground. Not by its foot, which is often set into it.
+// Whether most of a chunk lies behind a hill or sunk into the ground: the point a quarter of the way up its middle is
+// hidden. Not its foot, which is often set into the ground.
 bool IsBehindGround(const GroundHeights& ground, const Bounds& bounds, Vec3 eye) {
     const Vec3 middle = bounds.Centre();
-    return ground.Hides(eye, middle) || ground.Hides(eye, {middle.x, glm::mix(bounds.min.y, middle.y, 0.5f), middle.z});
+    return ground.Hides(eye, {middle.x, glm::mix(bounds.min.y, bounds.max.y, 0.25f), middle.z});
 }
 
 // Gives their positions too, since the buffer is slow to read.
