@@ -17,6 +17,7 @@ constexpr int kMostLooks = 32;  // Further on, a hill that hides much is wide.
 GroundHeights::GroundHeights(Ground& ground, const Bounds& area)
     : mLow(area.min.x, area.min.z), mSize(glm::ivec2(glm::ceil(Vec2(area.Size().x, area.Size().z) / kSpacing)) + 1) {
     mHeights.resize(std::size_t(mSize.x) * mSize.y);
+    ground.HeightAt(mLow.x, mLow.y);  // The first question lays the ground out, which no job may do.
     Jobs jobs;
     for (int row = 0; row < mSize.y; ++row) {
         jobs.Add([&, row] {

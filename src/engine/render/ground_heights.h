@@ -12,7 +12,7 @@ class Ground;
 class GroundHeights {
 public:
     GroundHeights() = default;
-    // Over the area's x and z. The ground must have been asked once already: the jobs that fill the grid only read it.
+    // Over the area's x and z.
     GroundHeights(Ground& ground, const Bounds& area);
 
     // Whether the ground rises above the line of sight from `eye` to `point` somewhere on the way.

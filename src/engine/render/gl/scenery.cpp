@@ -85,9 +85,7 @@ void Scenery::Merge() {
     for (MeshSource* source : mWorld.GetSystem<ShownMeshes>().All()) {
         if (CanMerge(*source)) Add(*source, instances);
     }
-    Ground* ground = mWorld.FindByType<Ground>();
-    if (ground) ground->HeightAt(0, 0);  // The first question lays the ground out, which no job may do.
-    mMerged.emplace(instances, ground);
+    mMerged.emplace(instances, mWorld.FindByType<Ground>());
 }
 
 void Scenery::Add(MeshSource& source, std::vector<MergedMesh::Instance>& instances) {
