@@ -100,9 +100,10 @@ TEST_F(ScreenTest, TextsComeByPageInTheSystemLanguage) {
     EXPECT_EQ(turn("Ring", "PrevPage"), "三");
     EXPECT_EQ(turn("Ring", "NextPage"), "一");
 
-    At("Book").Need<AutoTextSetter>().LoadText(7);
+    // Each load that finds no text says so.
+    for (int load = 0; load < 2; ++load) At("Book").Need<AutoTextSetter>().LoadText(7);
     EXPECT_EQ(At("Book").Need<Label>().Text(), "");
-    EXPECT_THAT(TakeErrors(), ElementsAre("Missing:Text/jp/test_book_7"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Missing:Text/jp/test_book_7", "Missing:Text/jp/test_book_7"));
 }
 
 TEST_F(ScreenTest, OnlyTheOtherLanguagesSuffixIsSwapped) {

@@ -36,7 +36,7 @@ void AutoTextSetter::PrevPage() {
 
 std::string AutoTextSetter::GetText(std::string_view path) {
     if (const std::string* text = World::Current().GetAssets().Text(path)) return *text;
-    Log::ErrorOnce("Missing:{}", path);
+    Log::Error("Missing:{}", path);
     return {};
 }
 
