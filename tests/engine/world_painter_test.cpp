@@ -202,6 +202,33 @@ TEST_F(WorldPainterTest, EveryShaderCompilesInEverySetting) {
     }
 }
 
+// Rehearsed, the first frame of a scene compiles its shaders on other contexts: it must still draw all it would have,
+// shadows and shores among them, and compile nothing wrong.
+TEST_F(WorldPainterTest, AFirstFrameRehearsedElsewhereIsDrawnAsOneThatIsNot) {
+    const auto firstPicture = [&] {
+        LoadObjects(R"(
+- {name: camera, position: [0, 6, -6], rotation: [40, 0, 0], Camera: {}}
+- prefab: Sky/Storm
+- {name: sun, rotation: [45, 90, 0], Environment: {}}
+- {name: water, position: [0, -0.5, 0], Sea: {}, Terrain: {}, Lamp: {}}
+- {name: floor, static: true, Model: {parts: [{shape: Box, size: [8, 0.4, 8], color: FFFFFF}]}}
+- {name: slab, position: [0, 2, 0], Model: {parts: [{shape: Box, size: [2, 0.2, 2], color: FFFFFF}]}}
+- prefab: Kit/Mural
+- prefab: Figure/Body
+)");
+        return Picture();
+    };
+    const Image plain = firstPicture();
+    mPainter->RehearseOn(*mWindow);
+    const Image rehearsed = firstPicture();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    int differing = 0;
+    for (int y = 0; y < plain.height; ++y) {
+        for (int x = 0; x < plain.width; ++x) differing += plain.At(x, y) != rehearsed.At(x, y);
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(WorldTest, PaintingWithoutAContextIsRefusedWithAReason) {
     std::string error;
     EXPECT_FALSE(WorldPainter::Create(GetWorld(), error));

@@ -30,14 +30,15 @@ std::optional<std::string> AwaitLine(std::FILE* output, std::string_view start) 
 }  // namespace
 
 void MeasureLaunch(benchmark::State& state, bool cachedShaders) {
-    // A first launch finds no saves either, nor anything else that an earlier run left in their folder.
+    // A first launch finds no saves either, nor anything else that an earlier run left in their folder, and the
+    // driver keeps what it compiles in a folder there.
     std::optional<ScopedWorkingDirectory> firstSaves;
     if (!cachedShaders) firstSaves.emplace();
     // The shell speaks once the display is up, and then becomes the game.
     const std::string command = fmt::format(
-        "MESA_SHADER_CACHE_DISABLE={} SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 960x540x24' "
+        "{}SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 960x540x24' "
         "sh -c 'echo process $$; exec \"$0\" --verbose' '{}tidebound' 2>&1",
-        !cachedShaders, ProgramDirectory());
+        cachedShaders ? "" : "MESA_SHADER_CACHE_DIR=\"$PWD/shaders\" ", ProgramDirectory());
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> output(popen(command.c_str(), "r"), pclose);
     const std::optional<std::string> process = output ? AwaitLine(output.get(), "process ") : std::nullopt;
     if (!process) return state.SkipWithError("xvfb-run does not start");

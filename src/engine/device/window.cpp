@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <utility>
+
 namespace tide {
 
 std::unique_ptr<Window> Window::Open(std::string_view title, std::string& error) {
@@ -71,6 +73,33 @@ Vec2 Window::Size() const {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(mWindow, &width, &height);
     return {width, height};
+}
+
+std::vector<SharedContext> Window::ShareContexts(int count) {
+    std::vector<SharedContext> contexts;
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    for (int made = 0; made < count; ++made) {
+        SDL_GLContext context = SDL_GL_CreateContext(mWindow);
+        SDL_GL_MakeCurrent(mWindow, mContext);
+        if (!context) break;
+        contexts.push_back(SharedContext(mWindow, context));
+    }
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    return contexts;
+}
+
+SharedContext::SharedContext(SharedContext&& other) noexcept
+    : mWindow(other.mWindow), mContext(std::exchange(other.mContext, nullptr)) {}
+
+SharedContext::~SharedContext() {
+    if (mContext) SDL_GL_DeleteContext(mContext);
+}
+
+void SharedContext::Enter() { SDL_GL_MakeCurrent(mWindow, mContext); }
+void SharedContext::Leave() {
+    SDL_GL_MakeCurrent(mWindow, nullptr);
+    // What SDL keeps for each thread is freed at the end only of threads that it started.
+    SDL_TLSCleanup();
 }
 
 void Window::Swap() { SDL_GL_SwapWindow(mWindow); }

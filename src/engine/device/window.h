@@ -3,12 +3,33 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/math.h"
 
 struct SDL_Window;
 
 namespace tide {
+
+// A context that shares a window's textures, buffers and shaders, for drawing on a thread of its own. It is made and
+// destroyed on the window's thread.
+class SharedContext {
+public:
+    SharedContext(SharedContext&& other) noexcept;
+    SharedContext& operator=(SharedContext&&) = delete;
+    ~SharedContext();
+
+    // On the thread that draws with it, which leaves it before the context is destroyed, and draws no more.
+    void Enter();
+    void Leave();
+
+private:
+    friend class Window;
+    SharedContext(SDL_Window* window, void* context) : mWindow(window), mContext(context) {}
+
+    SDL_Window* mWindow;
+    void* mContext;
+};
 
 // A surface with a current OpenGL ES 3.0 context.
 class Window {
@@ -25,6 +46,8 @@ public:
     // In pixels. The user may change it.
     Vec2 Size() const;
     void Swap();
+    // As many as the driver gives, up to `count`.
+    std::vector<SharedContext> ShareContexts(int count);
 
 private:
     Window() = default;

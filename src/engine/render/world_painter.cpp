@@ -5,6 +5,7 @@
 #include "engine/base/jobs.h"
 #include "engine/device/device.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl/rehearsal.h"
 #include "engine/render/gl/render_target.h"
 #include "engine/render/gl/scene_pass.h"
 #include "engine/scene/world.h"
@@ -45,6 +46,7 @@ struct WorldPainter::Parts {
     void ListCameras();
     void DrawCameras();
     void ClearToBlack() const;
+    void DrawFrame();
 
     RenderSystem& system;
     glm::ivec2 screen;
@@ -56,6 +58,7 @@ struct WorldPainter::Parts {
     std::optional<View> freeCamera;
     std::vector<Handle<Camera>> cameras;
     std::vector<Quad> overlay;
+    Window* rehearsalWindow = nullptr;
 };
 
 void WorldPainter::Parts::ListCameras() {
@@ -78,6 +81,13 @@ void WorldPainter::Parts::DrawCameras() {
         scene.Draw(camera->GetView(), target.SceneBuffer(), pixels, quality.softShadows);
         Notify(*camera, &Component::OnAfterCameraRender);
     }
+}
+
+void WorldPainter::Parts::DrawFrame() {
+    DrawCameras();
+    target.Resolve();
+    glDisable(GL_DEPTH_TEST);
+    quads.Draw(overlay, glm::ortho<float>(0, screen.x, 0, screen.y, -1e6f, 1e6f));
 }
 
 void WorldPainter::Parts::ClearToBlack() const {
@@ -114,6 +124,8 @@ void WorldPainter::SetQuality(PaintQuality quality) {
     mParts->target = RenderTarget(mParts->screen.x, mParts->screen.y, quality.multisampled);
 }
 
+void WorldPainter::RehearseOn(Window& window) { mParts->rehearsalWindow = &window; }
+
 void WorldPainter::SetFreeCamera(std::optional<View> view) { mParts->freeCamera = view; }
 
 void WorldPainter::Draw() {
@@ -126,10 +138,14 @@ void WorldPainter::Draw() {
     jobs.Run();
 
     parts.gpu.stats = {};
-    parts.DrawCameras();
-    parts.target.Resolve();
-    glDisable(GL_DEPTH_TEST);
-    parts.quads.Draw(parts.overlay, glm::ortho<float>(0, parts.screen.x, 0, parts.screen.y, -1e6f, 1e6f));
+    if (parts.rehearsalWindow && parts.scene.IsNewScene()) {
+        Rehearsal rehearsal;
+        parts.gpu.rehearsal = &rehearsal;
+        parts.DrawFrame();
+        parts.gpu.rehearsal = nullptr;
+        rehearsal.Perform(*parts.rehearsalWindow);
+    }
+    parts.DrawFrame();
     parts.gpu.Sweep();
 }
 

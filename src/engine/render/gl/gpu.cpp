@@ -1,6 +1,7 @@
 #include "engine/render/gl/gpu.h"
 
 #include "engine/base/jobs.h"
+#include "engine/render/gl/rehearsal.h"
 #include "engine/render/mipmap.h"
 
 namespace tide {
@@ -88,6 +89,7 @@ void Gpu::Sweep() {
 }
 
 void Gpu::Draw(std::uint32_t firstIndex, std::uint32_t indexCount) {
+    if (rehearsal) return rehearsal->Note();
     stats.triangles += indexCount / 3;
     // A software renderer transforms triangles on this thread, and its other threads fill no pixel before a flush.
     // Handing the work over in slices lets the two overlap.

@@ -14,6 +14,7 @@
 namespace tide {
 
 class Jobs;
+class Rehearsal;
 
 // A picture ready for upload, with the smaller levels of its mipmap if it has one.
 struct Painting {
@@ -47,6 +48,7 @@ public:
 
     Programs programs;
     PaintStats stats;
+    Rehearsal* rehearsal = nullptr;  // While it is set, draws are only noted in it.
 
 private:
     template <class Source, class Copy>

@@ -2,6 +2,7 @@
 
 #include "engine/base/jobs.h"
 #include "engine/device/memory.h"
+#include "engine/render/gl/rehearsal.h"
 #include "engine/render/lamp.h"
 #include "engine/render/patterns.h"
 #include "engine/scene/world.h"
@@ -42,6 +43,8 @@ ScenePass::ScenePass(World& world, Gpu& gpu, QuadBatch& quads)
       mNoiseInWork(std::async(std::launch::async, [] { return Prepare(PaintNoise(), kNoiseSampling); })),
       mNothing(Mesh{.vertices = {Vertex()}, .indices = {0, 0, 0}}) {}
 
+bool ScenePass::IsNewScene() const { return mDrawables.GetScenery().IsOfEarlierScene(); }
+
 void ScenePass::UploadNoise() {
     glActiveTexture(GL_TEXTURE0 + kNoiseUnit);
     mNoise = Upload(mNoiseInWork.get(), kNoiseSampling);
@@ -53,6 +56,7 @@ void ScenePass::Draw(View view, GLuint framebuffer, Rect viewport, bool softShad
     if (mNoiseInWork.valid()) UploadNoise();
     const bool isNewScene = mSceneryRevision != mDrawables.GetScenery().Revision();
     mSceneryRevision = mDrawables.GetScenery().Revision();
+    mIsSettling |= isNewScene;
     if (isNewScene) mHasLamps = std::ranges::any_of(mWorld.FindAllByType<Lamp>(), &Lamp::GivesLight);
 
     const Setting setting = Survey();
@@ -71,14 +75,16 @@ void ScenePass::Draw(View view, GLuint framebuffer, Rect viewport, bool softShad
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     Clear(view.lens, setting, viewport);
-    if (isNewScene) {
+    if (!mNewLooks.empty()) {
         WarmUp(features);
     } else if (mWorld.GetSystem<RenderSystem>().compileAhead) {
         CompileAhead(softShadows);
     }
     DrawSurfaces(view.lens, sight, setting, features);
     DrawEffects(view, toClip, sight, setting);
-    if (!isNewScene) return;
+    // After a rehearsal, the frame drawn for real is the one that settles the scene.
+    if (!mIsSettling || mGpu.rehearsal) return;
+    mIsSettling = false;
     // Not before: the sea's shore is worked out from them. A scene that waits for the player keeps them: the next load
     // reuses their memory, which it would otherwise take fresh from the system at some 20 ms.
     if (!mWorld.GetSystem<RenderSystem>().compileAhead) mDrawables.GetScenery().ForgetSources();
@@ -108,13 +114,15 @@ void ScenePass::BuildAhead(bool isNewScene) {
 
 // Every look of the scene, so that no shader is compiled and no picture decoded in mid-play.
 void ScenePass::WarmUp(Features features) {
-    for (const Look& look : std::exchange(mNewLooks, {})) Prime(look, features);
+    for (const Look& look : mNewLooks) Prime(look, features);
+    if (!mGpu.rehearsal) mNewLooks.clear();
 }
 
 // Draws nothing with the look: the driver compiles its shader for the way it is drawn, and the picture is uploaded.
 void ScenePass::Prime(const Look& look, Features features) {
     look.Apply(mGpu, features, Mat4(1));
     mNothing.Bind();
+    if (mGpu.rehearsal) return mGpu.rehearsal->Note();
     glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
 }
 

@@ -18,6 +18,8 @@ public:
     ScenePass(World& world, Gpu& gpu, QuadBatch& quads);
 
     void Draw(View view, GLuint framebuffer, Rect viewport, bool softShadows);
+    // Whether the next draw is the first of a scene that was loaded.
+    bool IsNewScene() const;
 
 private:
     // What the running renderers say of the scene as a whole.
@@ -54,7 +56,8 @@ private:
     GlTexture mNoise;
     GlBuffer mFrameUniforms;
     int mSceneryRevision = -1;
-    bool mHasLamps = false;  // Hidden ones count, or lighting a fire would compile every shader anew.
+    bool mIsSettling = false;  // A new scene's first frame is still to be drawn for real.
+    bool mHasLamps = false;    // Hidden ones count, or lighting a fire would compile every shader anew.
 
     std::vector<Look> mNewLooks;                                   // Until they are warmed up.
     GpuMesh mNothing;                                              // A single point, which draws nothing.

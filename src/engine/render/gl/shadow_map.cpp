@@ -71,6 +71,8 @@ void ShadowMap::Update(Vec3 toSun, Vec3 eye, LayerMask seen, const Coverage& cov
         mSceneryRevision = mDrawables.GetScenery().Revision();
         Fit(coverage);
     }
+    // A rehearsal draws nothing, so the next update draws the whole map.
+    if (mGpu.rehearsal) mSceneryRevision = -1;
     ListCasters(eye, seen, refit);
     for (const Bounds& vacated : mDrawables.GetScenery().Vacated()) MarkStale(PatchOf(vacated));
     if (refit) MarkStale({{0, 0}, mSize});

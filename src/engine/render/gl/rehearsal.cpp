@@ -1,0 +1,158 @@
+#include "engine/render/gl/rehearsal.h"
+
+#include <algorithm>
+#include <map>
+#include <thread>
+#include <utility>
+
+#include "engine/device/window.h"
+#include "engine/render/gl/gl_object.h"
+
+namespace tide {
+namespace {
+
+GLint Integer(GLenum name) {
+    GLint value = 0;
+    glGetIntegerv(name, &value);
+    return value;
+}
+
+GLint AttachmentValue(GLenum point, GLenum name) {
+    GLint value = 0;
+    glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, point, name, &value);
+    return value;
+}
+
+}  // namespace
+
+void Rehearsal::Note() {
+    Draw draw{};
+    draw.program = Integer(GL_CURRENT_PROGRAM);
+    draw.framebuffer = Integer(GL_DRAW_FRAMEBUFFER_BINDING);
+    glGetIntegeri_v(GL_UNIFORM_BUFFER_BINDING, kFrameBlock, &draw.frameBlock);
+    if (draw.framebuffer) {
+        for (auto [point, attachment] :
+             {std::pair(GL_COLOR_ATTACHMENT0, &draw.color), {GL_DEPTH_ATTACHMENT, &draw.depth}}) {
+            attachment->type = AttachmentValue(point, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE);
+            if (attachment->type == GL_NONE) continue;
+            attachment->name = AttachmentValue(point, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME);
+            if (attachment->type == GL_TEXTURE)
+                attachment->level = AttachmentValue(point, GL_FRAMEBUFFER_ATTACHMENT_TEXTURE_LEVEL);
+        }
+    }
+    for (GLuint slot = 0; Attribute & attribute : draw.attributes) {
+        const auto value = [&](GLenum name, GLint& to) { glGetVertexAttribiv(slot, name, &to); };
+        value(GL_VERTEX_ATTRIB_ARRAY_ENABLED, attribute.enabled);
+        if (attribute.enabled) {
+            value(GL_VERTEX_ATTRIB_ARRAY_SIZE, attribute.size);
+            value(GL_VERTEX_ATTRIB_ARRAY_TYPE, attribute.type);
+            value(GL_VERTEX_ATTRIB_ARRAY_NORMALIZED, attribute.normalized);
+            value(GL_VERTEX_ATTRIB_ARRAY_INTEGER, attribute.integer);
+            value(GL_VERTEX_ATTRIB_ARRAY_STRIDE, attribute.stride);
+            value(GL_VERTEX_ATTRIB_ARRAY_BUFFER_BINDING, attribute.buffer);
+            value(GL_VERTEX_ATTRIB_ARRAY_DIVISOR, attribute.divisor);
+            glGetVertexAttribPointerv(slot, GL_VERTEX_ATTRIB_ARRAY_POINTER, &attribute.offset);
+        }
+        ++slot;
+    }
+    const GLint unit = Integer(GL_ACTIVE_TEXTURE);
+    for (GLenum number = 0; GLint & texture : draw.textures) {
+        glActiveTexture(GL_TEXTURE0 + number++);
+        texture = Integer(GL_TEXTURE_BINDING_2D);
+    }
+    glActiveTexture(unit);
+    std::ranges::transform(kCapabilities, draw.capabilities.begin(), glIsEnabled);
+    std::ranges::transform(std::array{GL_BLEND_SRC_RGB, GL_BLEND_DST_RGB, GL_BLEND_SRC_ALPHA, GL_BLEND_DST_ALPHA},
+                           draw.blend.begin(), Integer);
+    draw.depthFunction = Integer(GL_DEPTH_FUNC);
+    draw.frontFace = Integer(GL_FRONT_FACE);
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &draw.depthMask);
+    if (std::ranges::find(mDraws, draw) == mDraws.end()) mDraws.push_back(draw);
+}
+
+void Rehearsal::Perform(Window& window) {
+    const std::vector<Draw> noted = std::exchange(mDraws, {});
+    std::map<GLint, std::vector<const Draw*>> byProgram;
+    for (const Draw& draw : noted) byProgram[draw.program].push_back(&draw);
+    const int cores = int(std::thread::hardware_concurrency());
+    std::vector<SharedContext> contexts = window.ShareContexts(std::min(int(byProgram.size()), std::max(cores - 1, 1)));
+    if (contexts.empty()) return;
+
+    // The programs with most draws first, each to the helper with fewest so far.
+    std::vector<std::vector<const Draw*>> shares(contexts.size());
+    std::vector<const std::vector<const Draw*>*> programs;
+    for (const auto& [program, draws] : byProgram) programs.push_back(&draws);
+    std::ranges::sort(programs, std::greater(), &std::vector<const Draw*>::size);
+    for (const std::vector<const Draw*>* draws : programs) {
+        std::vector<const Draw*>& share = *std::ranges::min_element(shares, {}, &std::vector<const Draw*>::size);
+        share.insert(share.end(), draws->begin(), draws->end());
+    }
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t helper = 0; helper < contexts.size(); ++helper) {
+            helpers.emplace_back(MakeAll, std::ref(contexts[helper]), std::cref(shares[helper]));
+        }
+    }
+}
+
+void Rehearsal::MakeAll(SharedContext& context, const std::vector<const Draw*>& draws) {
+    context.Enter();
+    {
+        // Three times the first vertex: a triangle with no inside.
+        const GlBuffer nothing;
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, nothing);
+        constexpr GLuint kIndices[3] = {};
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof kIndices, kIndices, GL_STATIC_DRAW);
+        for (const Draw* draw : draws) Make(*draw, nothing);
+        glFinish();
+    }
+    context.Leave();
+}
+
+void Rehearsal::Make(const Draw& draw, GLuint nothing) {
+    const GlVertexArray layout;
+    glBindVertexArray(layout);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, nothing);
+    for (GLuint slot = 0; const Attribute& attribute : draw.attributes) {
+        if (attribute.enabled) {
+            glBindBuffer(GL_ARRAY_BUFFER, attribute.buffer);
+            glEnableVertexAttribArray(slot);
+            if (attribute.integer) {
+                glVertexAttribIPointer(slot, attribute.size, attribute.type, attribute.stride, attribute.offset);
+            } else {
+                glVertexAttribPointer(slot, attribute.size, attribute.type, attribute.normalized, attribute.stride,
+                                      attribute.offset);
+            }
+            glVertexAttribDivisor(slot, attribute.divisor);
+        }
+        ++slot;
+    }
+    const GlFramebuffer framebuffer;
+    glBindFramebuffer(GL_FRAMEBUFFER, draw.framebuffer ? GLuint(framebuffer) : 0);
+    if (draw.framebuffer) {
+        for (auto [point, attachment] :
+             {std::pair(GL_COLOR_ATTACHMENT0, &draw.color), {GL_DEPTH_ATTACHMENT, &draw.depth}}) {
+            if (attachment->type == GL_TEXTURE) {
+                glFramebufferTexture2D(GL_FRAMEBUFFER, point, GL_TEXTURE_2D, attachment->name, attachment->level);
+            } else if (attachment->type == GL_RENDERBUFFER) {
+                glFramebufferRenderbuffer(GL_FRAMEBUFFER, point, GL_RENDERBUFFER, attachment->name);
+            }
+        }
+        const GLenum output = draw.color.type == GL_NONE ? GL_NONE : GL_COLOR_ATTACHMENT0;
+        glDrawBuffers(1, &output);
+    }
+    glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBlock, draw.frameBlock);
+    for (GLenum number = 0; GLint texture : draw.textures) {
+        glActiveTexture(GL_TEXTURE0 + number++);
+        glBindTexture(GL_TEXTURE_2D, texture);
+    }
+    for (std::size_t i = 0; i < std::size(kCapabilities); ++i) SetCapability(kCapabilities[i], draw.capabilities[i]);
+    glBlendFuncSeparate(draw.blend[0], draw.blend[1], draw.blend[2], draw.blend[3]);
+    glDepthFunc(draw.depthFunction);
+    glFrontFace(draw.frontFace);
+    glDepthMask(draw.depthMask);
+    glUseProgram(draw.program);
+    glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+}
+
+}  // namespace tide

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <array>
+#include <vector>
+
+#include "engine/render/gl/programs.h"
+
+namespace tide {
+
+class SharedContext;
+class Window;
+
+// A frame drawn twice, the first time only noted. The noted draws are then made on contexts that share the window's
+// objects, shading no pixel, with all of one shader's on one context so that no shader is used by two threads at once.
+// A driver that compiles a shader for each way it is drawn, as one that draws on the processor does in a scene's first
+// frame, so compiles side by side what it would compile one after another. It keeps what it compiled on disk, where
+// the frame drawn for real finds it.
+class Rehearsal {
+public:
+    // Notes the state in which the bound mesh would now be drawn.
+    void Note();
+    // Returns once every draw noted is made.
+    void Perform(Window& window);
+
+private:
+    static constexpr GLuint kAttributes = 8;  // More than any mesh has.
+    static constexpr GLenum kCapabilities[] = {GL_BLEND,        GL_CULL_FACE, GL_DEPTH_TEST, GL_POLYGON_OFFSET_FILL,
+                                               GL_SCISSOR_TEST, GL_DITHER};
+
+    struct Attribute {
+        GLint enabled, size, type, normalized, integer, stride, buffer, divisor;
+        void* offset;
+        bool operator==(const Attribute&) const = default;
+    };
+    struct Attachment {
+        GLint type, name, level;
+        bool operator==(const Attachment&) const = default;
+    };
+    // What the painter may change between draws. The driver's compiled forms depend on some of it.
+    struct Draw {
+        GLint program, framebuffer, frameBlock;  // A framebuffer's name means nothing to another context, but 0 does.
+        Attachment color, depth;
+        std::array<Attribute, kAttributes> attributes;
+        std::array<GLint, kShadowUnit + 1> textures;
+        std::array<GLboolean, std::size(kCapabilities)> capabilities;
+        std::array<GLint, 4> blend;
+        GLint depthFunction, frontFace;
+        GLboolean depthMask;
+        bool operator==(const Draw&) const = default;
+    };
+
+    // On a helper's own thread.
+    static void MakeAll(SharedContext& context, const std::vector<const Draw*>& draws);
+    static void Make(const Draw& draw, GLuint nothing);
+
+    std::vector<Draw> mDraws;
+};
+
+}  // namespace tide
