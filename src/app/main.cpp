@@ -89,8 +89,11 @@ int Play(const std::vector<std::string>& arguments) {
     const std::unique_ptr<World> world = CreateGameWorld(device);
     const std::unique_ptr<WorldPainter> painter = WorldPainter::Create(*world, error);
     if (!painter) return GiveUp(error);
-    if (!WorldPainter::IsSoftware()) painter->SetQuality(PaintQuality::Best());
-    painter->RehearseOn(*window);
+    if (WorldPainter::IsSoftware()) {
+        painter->RehearseOn(*window);
+    } else {
+        painter->SetQuality(PaintQuality::Best());
+    }
 
     world->GetRandom().Seed(std::random_device()());
     if (!world->LoadSceneNow(kFirstScene)) return GiveUp("its assets are missing or damaged");

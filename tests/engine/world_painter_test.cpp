@@ -218,15 +218,34 @@ TEST_F(WorldPainterTest, AFirstFrameRehearsedElsewhereIsDrawnAsOneThatIsNot) {
 )");
         return Picture();
     };
-    const Image plain = firstPicture();
     mPainter->RehearseOn(*mWindow);
     const Image rehearsed = firstPicture();
+    EXPECT_GT(mPainter->Stats().rehearsed, 20);
+
+    std::string error;
+    mPainter = WorldPainter::Create(GetWorld(), error);
+    const Image plain = firstPicture();
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     int differing = 0;
     for (int y = 0; y < plain.height; ++y) {
         for (int x = 0; x < plain.width; ++x) differing += plain.At(x, y) != rehearsed.At(x, y);
     }
     EXPECT_EQ(differing, 0);
+}
+
+// Even when no camera draws the world, as behind a menu.
+TEST_F(WorldPainterTest, OnlyTheFirstFrameOfASceneIsRehearsed) {
+    GetWorld().GetSystem<RenderSystem>().overlay = [](std::vector<Quad>& quads) {
+        quads.push_back(Quad::Covering({10, 10, 20, 20}, nullptr, {1, 0, 0}));
+    };
+    mPainter->RehearseOn(*mWindow);
+    for (int scene = 0; scene < 2; ++scene) {
+        LoadObjects("- {name: box, Model: {parts: [{shape: Box}]}}");
+        for (const int draws : {1, 0, 0}) {
+            mPainter->Draw();
+            EXPECT_EQ(mPainter->Stats().rehearsed, draws);
+        }
+    }
 }
 
 TEST_F(WorldTest, PaintingWithoutAContextIsRefusedWithAReason) {

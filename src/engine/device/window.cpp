@@ -79,26 +79,30 @@ std::vector<SharedContext> Window::ShareContexts(int count) {
     std::vector<SharedContext> contexts;
     SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
     for (int made = 0; made < count; ++made) {
-        SDL_GLContext context = SDL_GL_CreateContext(mWindow);
+        SharedContext shared;
+        shared.mSurface = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (shared.mSurface) shared.mContext = SDL_GL_CreateContext(shared.mSurface);
         SDL_GL_MakeCurrent(mWindow, mContext);
-        if (!context) break;
-        contexts.push_back(SharedContext(mWindow, context));
+        if (!shared.mContext) break;
+        contexts.push_back(std::move(shared));
     }
     SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
     return contexts;
 }
 
 SharedContext::SharedContext(SharedContext&& other) noexcept
-    : mWindow(other.mWindow), mContext(std::exchange(other.mContext, nullptr)) {}
+    : mSurface(std::exchange(other.mSurface, nullptr)), mContext(std::exchange(other.mContext, nullptr)) {}
 
 SharedContext::~SharedContext() {
     if (mContext) SDL_GL_DeleteContext(mContext);
+    if (mSurface) SDL_DestroyWindow(mSurface);
 }
 
-void SharedContext::Enter() { SDL_GL_MakeCurrent(mWindow, mContext); }
+bool SharedContext::Enter() { return SDL_GL_MakeCurrent(mSurface, mContext) == 0; }
+
 void SharedContext::Leave() {
-    SDL_GL_MakeCurrent(mWindow, nullptr);
-    // What SDL keeps for each thread is freed at the end only of threads that it started.
+    SDL_GL_MakeCurrent(mSurface, nullptr);
+    // SDL frees it at the end only of threads that it started.
     SDL_TLSCleanup();
 }
 

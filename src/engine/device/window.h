@@ -11,24 +11,25 @@ struct SDL_Window;
 
 namespace tide {
 
-// A context that shares a window's textures, buffers and shaders, for drawing on a thread of its own. It is made and
-// destroyed on the window's thread.
+// A context that shares a window's textures, buffers and shaders, for drawing on another thread. It has a hidden
+// surface of its own, as a surface may be current on one thread only. It is made and destroyed on the window's thread.
 class SharedContext {
 public:
     SharedContext(SharedContext&& other) noexcept;
     SharedContext& operator=(SharedContext&&) = delete;
     ~SharedContext();
 
-    // On the thread that draws with it, which leaves it before the context is destroyed, and draws no more.
-    void Enter();
+    // On the thread that draws with it. False if it cannot be made current there.
+    bool Enter();
+    // Leaves it, and frees what SDL keeps for the thread, which is to draw no more.
     void Leave();
 
 private:
     friend class Window;
-    SharedContext(SDL_Window* window, void* context) : mWindow(window), mContext(context) {}
+    SharedContext() = default;
 
-    SDL_Window* mWindow;
-    void* mContext;
+    SDL_Window* mSurface = nullptr;
+    void* mContext = nullptr;
 };
 
 // A surface with a current OpenGL ES 3.0 context.

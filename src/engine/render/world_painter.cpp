@@ -59,6 +59,7 @@ struct WorldPainter::Parts {
     std::vector<Handle<Camera>> cameras;
     std::vector<Quad> overlay;
     Window* rehearsalWindow = nullptr;
+    int rehearsedScene = -1;  // By its number.
 };
 
 void WorldPainter::Parts::ListCameras() {
@@ -138,12 +139,13 @@ void WorldPainter::Draw() {
     jobs.Run();
 
     parts.gpu.stats = {};
-    if (parts.rehearsalWindow && parts.scene.IsNewScene()) {
+    const int scene = parts.system.SceneNumber();
+    if (parts.rehearsalWindow && std::exchange(parts.rehearsedScene, scene) != scene) {
         Rehearsal rehearsal;
         parts.gpu.rehearsal = &rehearsal;
         parts.DrawFrame();
         parts.gpu.rehearsal = nullptr;
-        rehearsal.Perform(*parts.rehearsalWindow);
+        parts.gpu.stats.rehearsed = rehearsal.Perform(*parts.rehearsalWindow);
     }
     parts.DrawFrame();
     parts.gpu.Sweep();

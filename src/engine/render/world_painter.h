@@ -23,6 +23,7 @@ struct PaintQuality {
 struct PaintStats {
     int drawCalls = 0;
     int triangles = 0;
+    int rehearsed = 0;  // Draws made again on other contexts, in a scene's first frame.
 };
 
 // Draws a world with OpenGL ES 3.0. It only reads the world, apart from running the render callbacks. Make and

@@ -31,7 +31,6 @@ public:
     void Refresh();
 
     Scenery& GetScenery() { return mScenery; }
-    const Scenery& GetScenery() const { return mScenery; }
     std::span<const LooseItem> Loose() const { return mLoose; }
     // Of all that the scene holds, hidden things too; each once.
     std::vector<Look> ListLooks();

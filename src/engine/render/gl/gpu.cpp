@@ -116,6 +116,7 @@ void Gpu::Flush() {
 
 void Gpu::Draw(std::span<const std::uint32_t> indices) {
     if (indices.empty()) return;
+    if (rehearsal) return rehearsal->Note();
     Draw(mIndexStream.Append(GL_ELEMENT_ARRAY_BUFFER, indices) / sizeof(std::uint32_t), indices.size());
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 #include <thread>
 #include <utility>
 
@@ -17,27 +18,38 @@ GLint Integer(GLenum name) {
     return value;
 }
 
+GLfloat Float(GLenum name) {
+    GLfloat value = 0;
+    glGetFloatv(name, &value);
+    return value;
+}
+
 GLint AttachmentValue(GLenum point, GLenum name) {
     GLint value = 0;
     glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, point, name, &value);
     return value;
 }
 
+// Where a noted draw's framebuffer has its colour and depth: `draw` is a Rehearsal::Draw, or a const one.
+template <class Draw>
+auto AttachmentsOf(Draw& draw) {
+    return std::array{std::pair(GLenum(GL_COLOR_ATTACHMENT0), &draw.color),
+                      std::pair(GLenum(GL_DEPTH_ATTACHMENT), &draw.depth)};
+}
+
 }  // namespace
 
 void Rehearsal::Note() {
+    if (Integer(GL_DRAW_FRAMEBUFFER_BINDING) == 0) return;
     Draw draw{};
     draw.program = Integer(GL_CURRENT_PROGRAM);
-    draw.framebuffer = Integer(GL_DRAW_FRAMEBUFFER_BINDING);
     glGetIntegeri_v(GL_UNIFORM_BUFFER_BINDING, kFrameBlock, &draw.frameBlock);
-    if (draw.framebuffer) {
-        for (auto [point, attachment] :
-             {std::pair(GL_COLOR_ATTACHMENT0, &draw.color), {GL_DEPTH_ATTACHMENT, &draw.depth}}) {
-            attachment->type = AttachmentValue(point, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE);
-            if (attachment->type == GL_NONE) continue;
-            attachment->name = AttachmentValue(point, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME);
-            if (attachment->type == GL_TEXTURE)
-                attachment->level = AttachmentValue(point, GL_FRAMEBUFFER_ATTACHMENT_TEXTURE_LEVEL);
+    for (auto [point, attachment] : AttachmentsOf(draw)) {
+        attachment->type = AttachmentValue(point, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE);
+        if (attachment->type == GL_NONE) continue;
+        attachment->name = AttachmentValue(point, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME);
+        if (attachment->type == GL_TEXTURE) {
+            attachment->level = AttachmentValue(point, GL_FRAMEBUFFER_ATTACHMENT_TEXTURE_LEVEL);
         }
     }
     for (GLuint slot = 0; Attribute & attribute : draw.attributes) {
@@ -47,10 +59,8 @@ void Rehearsal::Note() {
             value(GL_VERTEX_ATTRIB_ARRAY_SIZE, attribute.size);
             value(GL_VERTEX_ATTRIB_ARRAY_TYPE, attribute.type);
             value(GL_VERTEX_ATTRIB_ARRAY_NORMALIZED, attribute.normalized);
-            value(GL_VERTEX_ATTRIB_ARRAY_INTEGER, attribute.integer);
             value(GL_VERTEX_ATTRIB_ARRAY_STRIDE, attribute.stride);
             value(GL_VERTEX_ATTRIB_ARRAY_BUFFER_BINDING, attribute.buffer);
-            value(GL_VERTEX_ATTRIB_ARRAY_DIVISOR, attribute.divisor);
             glGetVertexAttribPointerv(slot, GL_VERTEX_ATTRIB_ARRAY_POINTER, &attribute.offset);
         }
         ++slot;
@@ -67,16 +77,18 @@ void Rehearsal::Note() {
     draw.depthFunction = Integer(GL_DEPTH_FUNC);
     draw.frontFace = Integer(GL_FRONT_FACE);
     glGetBooleanv(GL_DEPTH_WRITEMASK, &draw.depthMask);
+    draw.offsetFactor = Float(GL_POLYGON_OFFSET_FACTOR);
+    draw.offsetUnits = Float(GL_POLYGON_OFFSET_UNITS);
     if (std::ranges::find(mDraws, draw) == mDraws.end()) mDraws.push_back(draw);
 }
 
-void Rehearsal::Perform(Window& window) {
+int Rehearsal::Perform(Window& window) {
     const std::vector<Draw> noted = std::exchange(mDraws, {});
     std::map<GLint, std::vector<const Draw*>> byProgram;
     for (const Draw& draw : noted) byProgram[draw.program].push_back(&draw);
     const int cores = int(std::thread::hardware_concurrency());
     std::vector<SharedContext> contexts = window.ShareContexts(std::min(int(byProgram.size()), std::max(cores - 1, 1)));
-    if (contexts.empty()) return;
+    if (contexts.empty()) return 0;
 
     // The programs with most draws first, each to the helper with fewest so far.
     std::vector<std::vector<const Draw*>> shares(contexts.size());
@@ -87,16 +99,21 @@ void Rehearsal::Perform(Window& window) {
         std::vector<const Draw*>& share = *std::ranges::min_element(shares, {}, &std::vector<const Draw*>::size);
         share.insert(share.end(), draws->begin(), draws->end());
     }
+
+    // What this context made and changed for the frame is to be seen by the others.
+    glFlush();
+    std::vector<int> made(contexts.size());
     {
         std::vector<std::jthread> helpers;
         for (std::size_t helper = 0; helper < contexts.size(); ++helper) {
-            helpers.emplace_back(MakeAll, std::ref(contexts[helper]), std::cref(shares[helper]));
+            helpers.emplace_back([&, helper] { made[helper] = MakeAll(contexts[helper], shares[helper]); });
         }
     }
+    return std::reduce(made.begin(), made.end());
 }
 
-void Rehearsal::MakeAll(SharedContext& context, const std::vector<const Draw*>& draws) {
-    context.Enter();
+int Rehearsal::MakeAll(SharedContext& context, const std::vector<const Draw*>& draws) {
+    if (!context.Enter()) return 0;
     {
         // Three times the first vertex: a triangle with no inside.
         const GlBuffer nothing;
@@ -107,6 +124,7 @@ void Rehearsal::MakeAll(SharedContext& context, const std::vector<const Draw*>& 
         glFinish();
     }
     context.Leave();
+    return int(draws.size());
 }
 
 void Rehearsal::Make(const Draw& draw, GLuint nothing) {
@@ -117,30 +135,22 @@ void Rehearsal::Make(const Draw& draw, GLuint nothing) {
         if (attribute.enabled) {
             glBindBuffer(GL_ARRAY_BUFFER, attribute.buffer);
             glEnableVertexAttribArray(slot);
-            if (attribute.integer) {
-                glVertexAttribIPointer(slot, attribute.size, attribute.type, attribute.stride, attribute.offset);
-            } else {
-                glVertexAttribPointer(slot, attribute.size, attribute.type, attribute.normalized, attribute.stride,
-                                      attribute.offset);
-            }
-            glVertexAttribDivisor(slot, attribute.divisor);
+            glVertexAttribPointer(slot, attribute.size, attribute.type, attribute.normalized, attribute.stride,
+                                  attribute.offset);
         }
         ++slot;
     }
     const GlFramebuffer framebuffer;
-    glBindFramebuffer(GL_FRAMEBUFFER, draw.framebuffer ? GLuint(framebuffer) : 0);
-    if (draw.framebuffer) {
-        for (auto [point, attachment] :
-             {std::pair(GL_COLOR_ATTACHMENT0, &draw.color), {GL_DEPTH_ATTACHMENT, &draw.depth}}) {
-            if (attachment->type == GL_TEXTURE) {
-                glFramebufferTexture2D(GL_FRAMEBUFFER, point, GL_TEXTURE_2D, attachment->name, attachment->level);
-            } else if (attachment->type == GL_RENDERBUFFER) {
-                glFramebufferRenderbuffer(GL_FRAMEBUFFER, point, GL_RENDERBUFFER, attachment->name);
-            }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    for (auto [point, attachment] : AttachmentsOf(draw)) {
+        if (attachment->type == GL_TEXTURE) {
+            glFramebufferTexture2D(GL_FRAMEBUFFER, point, GL_TEXTURE_2D, attachment->name, attachment->level);
+        } else if (attachment->type == GL_RENDERBUFFER) {
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, point, GL_RENDERBUFFER, attachment->name);
         }
-        const GLenum output = draw.color.type == GL_NONE ? GL_NONE : GL_COLOR_ATTACHMENT0;
-        glDrawBuffers(1, &output);
     }
+    const GLenum output = draw.color.type == GL_NONE ? GL_NONE : GL_COLOR_ATTACHMENT0;
+    glDrawBuffers(1, &output);
     glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBlock, draw.frameBlock);
     for (GLenum number = 0; GLint texture : draw.textures) {
         glActiveTexture(GL_TEXTURE0 + number++);
@@ -151,6 +161,7 @@ void Rehearsal::Make(const Draw& draw, GLuint nothing) {
     glDepthFunc(draw.depthFunction);
     glFrontFace(draw.frontFace);
     glDepthMask(draw.depthMask);
+    glPolygonOffset(draw.offsetFactor, draw.offsetUnits);
     glUseProgram(draw.program);
     glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
 }

@@ -16,13 +16,13 @@ class Window;
 // objects, shading no pixel, with all of one shader's on one context so that no shader is used by two threads at once.
 // A driver that compiles a shader for each way it is drawn, as one that draws on the processor does in a scene's first
 // frame, so compiles side by side what it would compile one after another. It keeps what it compiled on disk, where
-// the frame drawn for real finds it.
+// the frame drawn for real finds it. Draws into the window are left out: a helper has a surface of its own.
 class Rehearsal {
 public:
-    // Notes the state in which the bound mesh would now be drawn.
+    // Notes the state in which the bound mesh would now be drawn, unless it is drawn into the window.
     void Note();
-    // Returns once every draw noted is made.
-    void Perform(Window& window);
+    // Returns once every draw noted is made, with how many were.
+    int Perform(Window& window);
 
 private:
     static constexpr GLuint kAttributes = 8;  // More than any mesh has.
@@ -30,7 +30,7 @@ private:
                                                GL_SCISSOR_TEST, GL_DITHER};
 
     struct Attribute {
-        GLint enabled, size, type, normalized, integer, stride, buffer, divisor;
+        GLint enabled, size, type, normalized, stride, buffer;
         void* offset;
         bool operator==(const Attribute&) const = default;
     };
@@ -40,19 +40,20 @@ private:
     };
     // What the painter may change between draws. The driver's compiled forms depend on some of it.
     struct Draw {
-        GLint program, framebuffer, frameBlock;  // A framebuffer's name means nothing to another context, but 0 does.
-        Attachment color, depth;
+        GLint program, frameBlock;
+        Attachment color, depth;  // Of the framebuffer, whose name means nothing to another context.
         std::array<Attribute, kAttributes> attributes;
         std::array<GLint, kShadowUnit + 1> textures;
         std::array<GLboolean, std::size(kCapabilities)> capabilities;
         std::array<GLint, 4> blend;
         GLint depthFunction, frontFace;
         GLboolean depthMask;
+        GLfloat offsetFactor, offsetUnits;
         bool operator==(const Draw&) const = default;
     };
 
     // On a helper's own thread.
-    static void MakeAll(SharedContext& context, const std::vector<const Draw*>& draws);
+    static int MakeAll(SharedContext& context, const std::vector<const Draw*>& draws);
     static void Make(const Draw& draw, GLuint nothing);
 
     std::vector<Draw> mDraws;

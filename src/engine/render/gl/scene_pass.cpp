@@ -43,8 +43,6 @@ ScenePass::ScenePass(World& world, Gpu& gpu, QuadBatch& quads)
       mNoiseInWork(std::async(std::launch::async, [] { return Prepare(PaintNoise(), kNoiseSampling); })),
       mNothing(Mesh{.vertices = {Vertex()}, .indices = {0, 0, 0}}) {}
 
-bool ScenePass::IsNewScene() const { return mDrawables.GetScenery().IsOfEarlierScene(); }
-
 void ScenePass::UploadNoise() {
     glActiveTexture(GL_TEXTURE0 + kNoiseUnit);
     mNoise = Upload(mNoiseInWork.get(), kNoiseSampling);

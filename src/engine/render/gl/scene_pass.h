@@ -18,8 +18,6 @@ public:
     ScenePass(World& world, Gpu& gpu, QuadBatch& quads);
 
     void Draw(View view, GLuint framebuffer, Rect viewport, bool softShadows);
-    // Whether the next draw is the first of a scene that was loaded.
-    bool IsNewScene() const;
 
 private:
     // What the running renderers say of the scene as a whole.

@@ -24,8 +24,6 @@ Renderer* DresserOf(const MeshSource& source) {
     return found;
 }
 
-bool Scenery::IsOfEarlierScene() const { return mSceneNumber != mWorld.GetSystem<RenderSystem>().SceneNumber(); }
-
 void Scenery::Refresh() {
     mVacated.clear();
     const int sceneNumber = mWorld.GetSystem<RenderSystem>().SceneNumber();

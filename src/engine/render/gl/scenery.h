@@ -28,8 +28,6 @@ public:
     MergedMesh& Merged() { return *mMerged; }
     // Changes whenever everything is merged anew.
     int Revision() const { return mRevision; }
-    // Whether another scene was loaded since it was last refreshed.
-    bool IsOfEarlierScene() const;
     // Where the sources stood that the last Refresh dropped.
     std::span<const Bounds> Vacated() const { return mVacated; }
 
