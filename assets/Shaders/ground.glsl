@@ -25,7 +25,8 @@ void main() {
     c *= 1. + (noise.b - .5) * vec3(.075, .095, .12) * (ease(.3, .6, noise.r) * cover.y);
 
     float height = world.y - SEA_LEVEL;
-#if !SUBMERGED
+// DRY ground lies wholly higher than all this reaches.
+#if !SUBMERGED && !DRY
     float shore = height + (noise.r - .5) * .05;
     c *= mix(vec3(1), vec3(.875, .8, .745), ease(.135, .122, shore) * (.6 + .4 * ease(.12, .02, shore)) * ease(-.3, -.02, shore));
 #endif
@@ -38,10 +39,13 @@ void main() {
     c = c * (light + lamps) + caustics(world.xz) * lit * vec3(.36, .24, .14);
 #else
     vec3 light = mix(shadeAbove.rgb * vec3(1.16, 1.05, .95), sunlight.rgb * .98, lit) + lamps;
-    c = sunken(c * light * mix(vec3(.6, .48, .46), vec3(1), soil.a), height);
+    c = c * light * mix(vec3(.6, .48, .46), vec3(1), soil.a);
+#if !DRY
+    c = sunken(c, height);
     // The net stands still on the sand, but its brightness runs along it.
     float shimmer = .2 + .24 * abs(fract(noise.r * 3. + TIME * .3) - .5);
     c += noise.g * lit * shimmer * sunlight.w * ease(-.04, -.25, height) * ease(-1.1, -.4, height);
+#endif
 #endif
     result = veiled(c, veil) * tint.a;
 }

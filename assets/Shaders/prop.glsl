@@ -45,16 +45,18 @@ void main() {
     alpha *= paint.a * albedo.a;
 #else
     c *= paint.rgb + 1. - paint.a;
+#if !BARE
     float moss = albedo.a - noise.r * .86 - noise.a * .14;
     c = mix(c, mix(mossEdge, mossHeart, ease(0., .12, moss)), ease(0., .02, moss));
     c *= mix(vec3(1), vec3(.9, .96, .8), ease(-.14, 0., moss) * min(albedo.a * 4., 1.));
+#endif
 #endif
 
     float lit = shade.a * sunShare(shadow.xyz);
     c *= mix(shade.rgb, max(sunlight.rgb, shade.rgb), lit) + lamps;
 #if SUBMERGED
     c = c * vec3(.94, .98, 1) + caustics(across + shadow.w * .3) * lit * vec3(.17, .24, .2);
-#else
+#elif !DRY  // A DRY prop lies wholly higher than this reaches.
     float height = shadow.w - SEA_LEVEL;
     c = sunken(c * mix(.82, 1., ease(.14, .19, height + noise.r * .1)), height * 1.7);
 #endif

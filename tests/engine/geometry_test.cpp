@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/base/jobs.h"
 #include "engine/geometry/model/model.h"
 #include "engine/geometry/noise.h"
@@ -86,6 +88,21 @@ TEST_F(GeometryTest, EqualModelsShareOneMesh) {
     EXPECT_EQ(SourceAt("/a").Pieces()[0].mesh, SourceAt("/b").Pieces()[0].mesh);
     EXPECT_EQ(SourceAt("/a").Solid(), SourceAt("/b").Solid());
     EXPECT_NE(SourceAt("/a").Solid()->points, SourceAt("/other").Solid()->points);
+}
+
+// Those without are drawn with less work.
+TEST_F(GeometryTest, ASectionKnowsWhetherItHasMoss) {
+    LoadObjects(R"(
+- {name: plain, Model: {parts: [{shape: Rock}]}}
+- {name: mixed, Model: {parts: [{shape: Rock, moss: 0.6}, {shape: Box, position: [0, 2, 0], material: Unlit}]}})");
+    const auto mossOf = [&](const char* path) {
+        std::map<Shading, bool> mossy;
+        for (const Mesh::Section& section : SourceAt(path).Pieces()[0].mesh->sections)
+            mossy[section.material.shading] = section.mossy;
+        return mossy;
+    };
+    EXPECT_EQ(mossOf("/plain"), (std::map<Shading, bool>{{Shading::Lit, false}}));
+    EXPECT_EQ(mossOf("/mixed"), (std::map<Shading, bool>{{Shading::Lit, true}, {Shading::Unlit, false}}));
 }
 
 TEST_F(GeometryTest, AFaultyPartIsNamedAndTheRestIsBuilt) {

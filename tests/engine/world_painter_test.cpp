@@ -233,6 +233,33 @@ TEST_F(WorldPainterTest, AFirstFrameRehearsedElsewhereIsDrawnAsOneThatIsNot) {
     EXPECT_EQ(differing, 0);
 }
 
+// Where the sea cannot reach, things are drawn without the work of its shores: a box that stands 0.2 m above the water
+// is drawn with it, and one 0.3 m above without. It must look the same.
+TEST_F(WorldPainterTest, ThingsOutOfTheSeasReachLookAsTheyWouldWithinIt) {
+    const auto face = [&](float seaLevel) {
+        LoadObjects(fmt::format(R"(
+- {{name: camera, position: [0, 1.5, -4], rotation: [12, 0, 0], Camera: {{}}}}
+- prefab: Sky/Storm
+- {{name: sun, rotation: [45, 160, 0], Environment: {{}}}}
+- {{name: water, position: [0, {}, 0], Sea: {{}}}}
+- {{name: box, static: true, position: [0, 0.8, 0], Model: {{parts: [{{shape: Box, size: [1.2, 1.2, 1.2], color: D08040, moss: 0.5, grain: 1}}]}}}}
+)",
+                                seaLevel));
+        const Camera& camera = At("/camera").Need<Camera>();
+        const Vec3 low = camera.WorldToScreen({-0.4f, 0.6f, -0.6f}), high = camera.WorldToScreen({0.4f, 1.3f, -0.6f});
+        const Image picture = Picture();
+        std::vector<Pixel> pixels;
+        for (int y = int(low.y); y < int(high.y); ++y) {
+            for (int x = int(low.x); x < int(high.x); ++x) pixels.push_back(picture.At(x, picture.height - 1 - y));
+        }
+        return pixels;
+    };
+    const std::vector<Pixel> within = face(0), beyond = face(-0.1f);
+    EXPECT_GT(within.size(), 200u);
+    EXPECT_EQ(within, beyond);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 // Even when no camera draws the world, as behind a menu.
 TEST_F(WorldPainterTest, OnlyTheFirstFrameOfASceneIsRehearsed) {
     GetWorld().GetSystem<RenderSystem>().overlay = [](std::vector<Quad>& quads) {

@@ -60,6 +60,7 @@ struct Mesh {
         Finish material;
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
+        bool mossy = true;  // False if none of its vertices has moss.
     };
 
     std::vector<Vertex> vertices;

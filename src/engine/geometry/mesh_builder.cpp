@@ -1,5 +1,6 @@
 #include "engine/geometry/mesh_builder.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/geometry/noise.h"
@@ -102,8 +103,9 @@ void MeshBuilder::Blade(Vec3 root, Vec3 reach, float width, float droop, int ste
 Mesh MeshBuilder::Build() {
     Mesh mesh;
     for (const Batch& batch : mBatches) {
+        const bool mossy = std::ranges::any_of(batch.indices, [&](std::uint32_t i) { return mVertices[i].moss > 0; });
         mesh.sections.push_back(
-            {batch.material, std::uint32_t(mesh.indices.size()), std::uint32_t(batch.indices.size())});
+            {batch.material, std::uint32_t(mesh.indices.size()), std::uint32_t(batch.indices.size()), mossy});
         mesh.indices.insert(mesh.indices.end(), batch.indices.begin(), batch.indices.end());
     }
     mesh.vertices = Weld(mVertices, mesh.indices);

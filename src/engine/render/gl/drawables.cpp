@@ -98,7 +98,7 @@ void Drawables::ListSource(MeshSource& source) {
         const Mat4 toWorld = source.Owner().WorldMatrix() * piece.transform;
         const auto list = [&](const std::shared_ptr<const Mesh>& mesh, const Exposure& exposure) {
             for (const Mesh::Section& section : mesh->sections) {
-                Look look = Look::Of(section.material, mWorld.GetSystem<RenderSystem>());
+                Look look = Look::Of(section, mWorld.GetSystem<RenderSystem>());
                 look.tint = source.tint.Rgba();
                 if (dresser) look.Dress(dresser->GetMaterial());
                 mLoose.push_back({&mesh, section.firstIndex, section.indexCount, toWorld,

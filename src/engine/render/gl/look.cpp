@@ -20,8 +20,10 @@ Shader ShaderOf(Shading shading) {
 
 }  // namespace
 
-Look Look::Of(const Finish& finish, RenderSystem& textures) {
+Look Look::Of(const Mesh::Section& section, RenderSystem& textures) {
+    const Finish& finish = section.material;
     Look look{finish.shading, finish.twoSided, nullptr, finish.mossEdge, finish.mossHeart};
+    look.mossy = section.mossy;
     if (!finish.texture.empty()) {
         look.texture = textures.LoadTexture(finish.texture, {.repeats = finish.shading != Shading::Decal});
     }
@@ -49,9 +51,15 @@ Stage Look::GetStage() const {
 }
 
 std::pair<Shader, Features> Look::ShaderFor(Features features) const {
+    const Shader shader = ShaderOf(shading);
     features.textured = texture != nullptr;
     features.decal = GetStage() == Stage::Decal;
-    return {ShaderOf(shading), features};
+    // Only plain props have moss. The sea wets props and the ground, and decals too, but there are too few of those
+    // to be worth a form of their own, which would hold on to a megabyte or two of the driver's.
+    const bool isPlain = shader == Shader::Prop && !features.decal;
+    features.bare = isPlain && !mossy;
+    features.dry = features.dry && !features.submerged && (isPlain || shader == Shader::Ground);
+    return {shader, features};
 }
 
 void Look::Apply(Gpu& gpu, Features features, const Mat4& toWorld) const {

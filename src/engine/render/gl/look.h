@@ -18,7 +18,7 @@ enum class Stage {
 
 // All that one draw call needs to know of a surface.
 struct Look {
-    static Look Of(const Finish& finish, RenderSystem& textures);
+    static Look Of(const Mesh::Section& section, RenderSystem& textures);
     static Look Of(const Material& material);
 
     // Takes on the material's colours and offset, and its texture if it has one.
@@ -39,6 +39,7 @@ struct Look {
     Vec4 tint{1};
     Vec2 textureOffset{};
     float whiteness = 0;
+    bool mossy = true;
 };
 
 }  // namespace tide

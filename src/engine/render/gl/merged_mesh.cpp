@@ -130,20 +130,20 @@ void MergedMesh::Drop(int owner, std::vector<Bounds>& vacated) {
     }
 }
 
-void MergedMesh::ListTriangles(const Chunk& chunk, Vec4 source, const Frustum* edge) {
-    if (mListed.size() < mListedCount + chunk.count) mListed.resize(mListedCount + chunk.count);
+void MergedMesh::ListTriangles(const Chunk& chunk, Vec4 source, const Frustum* edge, Listed& into) {
+    if (into.corners.size() < into.count + chunk.count) into.corners.resize(into.count + chunk.count);
     if (edge) {
         for (std::uint32_t i = chunk.first; i < chunk.first + chunk.count; ++i) {
             const Vec4 sphere = mSpheres[i];
-            mListed[mListedCount] = mTriangles[i].corners;
-            mListedCount += glm::dot(mTriangles[i].plane, source) >= 0 && edge->Touches(Vec3(sphere), sphere.w);
+            into.corners[into.count] = mTriangles[i].corners;
+            into.count += glm::dot(mTriangles[i].plane, source) >= 0 && edge->Touches(Vec3(sphere), sphere.w);
         }
         return;
     }
     // Without a branch, which would be guessed wrong half of the time.
     for (const Triangle& triangle : std::span(&mTriangles[chunk.first], chunk.count)) {
-        mListed[mListedCount] = triangle.corners;
-        mListedCount += glm::dot(triangle.plane, source) >= 0;
+        into.corners[into.count] = triangle.corners;
+        into.count += glm::dot(triangle.plane, source) >= 0;
     }
 }
 
@@ -175,13 +175,15 @@ void MergedMesh::ListHidden(const Batch& batch, const Sight& sight) {
 
 void MergedMesh::ListChunk(const Batch& batch, const Chunk& chunk, const Sight& sight) {
     const Frustum* edge = sight.frustum.Holds(chunk.bounds) ? nullptr : &sight.frustum;
-    ListTriangles(chunk, batch.look.twoSided ? Vec4(0) : sight.source, edge);
+    const bool isDry = chunk.bounds.min.y >= sight.dryAbove;
+    if (mListed[0].count + mListed[1].count == 0) mIsNearestDry = isDry;
+    ListTriangles(chunk, batch.look.twoSided ? Vec4(0) : sight.source, edge, mListed[isDry]);
 }
 
-void MergedMesh::DrawListed(Gpu& gpu) {
-    if (mListedCount == 0) return;
+void MergedMesh::DrawListed(Gpu& gpu, Listed& listed) {
+    if (listed.count == 0) return;
     mMesh.Bind();
-    gpu.Draw({mListed.front().data(), std::exchange(mListedCount, 0) * 3});
+    gpu.Draw({listed.corners.front().data(), std::exchange(listed.count, 0) * 3});
 }
 
 void MergedMesh::Draw(Gpu& gpu, Stage stage, const Sight& sight, Features features) {
@@ -194,29 +196,35 @@ void MergedMesh::Draw(Gpu& gpu, Stage stage, const Sight& sight, Features featur
         } else {
             ListVisible(batch, sight, isOpaque && sight.source.w == 1);  // Not in a view along a direction.
         }
-        if (mListedCount > 0) batch.look.Apply(gpu, features, Mat4(1));
-        DrawListed(gpu);
+        // The list with the nearest chunk first, which hides more of the other.
+        for (const bool dry : {mIsNearestDry, !mIsNearestDry}) {
+            if (mListed[dry].count == 0) continue;
+            features.dry = dry;
+            batch.look.Apply(gpu, features, Mat4(1));
+            DrawListed(gpu, mListed[dry]);
+        }
     }
 }
 
 void MergedMesh::DrawBare(Gpu& gpu, const Sight& sight) {
     for (const Batch& batch : mBatches) ListVisible(batch, sight);
-    DrawListed(gpu);
+    for (Listed& listed : mListed) DrawListed(gpu, listed);
 }
 
 void MergedMesh::DrawCasters(Gpu& gpu, const Frustum& frustum, Vec3 toSun) {
+    Listed& listed = mListed.front();
     for (const auto& [look, chunks] : mBatches) {
         if (!look.CanCastShadow()) continue;
         // Only ground that faces away from the sun casts, so level ground costs nothing and cannot shade itself.
         const Vec4 source(look.twoSided ? Vec3(0) : look.shading == Shading::Ground ? -toSun : toSun, 0);
         for (const Chunk& chunk : chunks) {
             if (!chunk.exposure.castsShadow || !frustum.Touches(chunk.bounds)) continue;
-            ListTriangles(chunk, source, frustum.Holds(chunk.bounds) ? nullptr : &frustum);
+            ListTriangles(chunk, source, frustum.Holds(chunk.bounds) ? nullptr : &frustum, listed);
             // The whole map's casters would make a list of many megabytes.
-            if (mListedCount > kMostListed) DrawListed(gpu);
+            if (listed.count > kMostListed) DrawListed(gpu, listed);
         }
     }
-    DrawListed(gpu);
+    DrawListed(gpu, listed);
 }
 
 }  // namespace tide

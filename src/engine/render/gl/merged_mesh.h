@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/render/gl/look.h"
@@ -38,6 +39,14 @@ public:
     void ForEachLook(Visitor&& visit) const {
         for (const Batch& batch : mBatches) visit(batch.look);
     }
+    // Calls `visit(look)` for those looks that have something wholly above a height.
+    template <class Visitor>
+    void ForEachLookAbove(float height, Visitor&& visit) const {
+        for (const Batch& batch : mBatches) {
+            if (std::ranges::any_of(batch.chunks, [&](const Chunk& chunk) { return chunk.bounds.min.y >= height; }))
+                visit(batch.look);
+        }
+    }
     // Calls `visit(bounds, isGround)` for every chunk.
     template <class Visitor>
     void ForEachChunk(Visitor&& visit) const {
@@ -63,6 +72,12 @@ private:
         std::vector<Chunk> chunks;
     };
 
+    // Triangles to be drawn by the next draw call.
+    struct Listed {
+        std::vector<std::array<std::uint32_t, 3>> corners;
+        std::size_t count = 0;
+    };
+
     // An instance's share of the buffers, which is filled by a job of its own.
     struct Share {
         std::uint32_t firstVertex, firstTriangle;
@@ -76,8 +91,8 @@ private:
     void ListHidden(const Batch& batch, const Sight& sight);
     void ListChunk(const Batch& batch, const Chunk& chunk, const Sight& sight);
     // Those that face `source`, or all of them if it is zero; with `edge`, only those that it touches.
-    void ListTriangles(const Chunk& chunk, Vec4 source, const Frustum* edge);
-    void DrawListed(Gpu& gpu);
+    void ListTriangles(const Chunk& chunk, Vec4 source, const Frustum* edge, Listed& into);
+    void DrawListed(Gpu& gpu, Listed& listed);
 
     GpuMesh mMesh;
     std::unique_ptr<Triangle[]> mTriangles;
@@ -87,8 +102,8 @@ private:
 
     std::vector<std::pair<float, const Chunk*>> mVisible;
     std::vector<std::pair<const Batch*, const Chunk*>> mHidden;  // From near to far.
-    std::vector<std::array<std::uint32_t, 3>> mListed;
-    std::size_t mListedCount = 0;
+    std::array<Listed, 2> mListed;  // Of chunks in the sea's reach, and of those wholly above it.
+    bool mIsNearestDry = false;
 };
 
 }  // namespace tide

@@ -21,9 +21,9 @@ std::string FileOf(Shader shader) {
 std::string Preamble(GLenum stage, Features features) {
     return fmt::format(
         "#version 300 es\n#define VERTEX {:d}\n#define SUBMERGED {:d}\n#define LAMPS {:d}\n#define SOFT_SHADOWS {:d}\n"
-        "#define TEXTURED {:d}\n#define DECAL {:d}\n",
+        "#define TEXTURED {:d}\n#define DECAL {:d}\n#define BARE {:d}\n#define DRY {:d}\n",
         stage == GL_VERTEX_SHADER, features.submerged, features.lamps, features.softShadows, features.textured,
-        features.decal);
+        features.decal, features.bare, features.dry);
 }
 
 void Attach(GLuint program, GLenum stage, const std::string& source, InfoLog& log) {

@@ -19,6 +19,10 @@ struct Features {
     bool softShadows = false;
     bool textured = false;
     bool decal = false;
+    // For surfaces with no moss, and those that lie wholly above the sea's reach: the work that would change nothing
+    // on them is left out.
+    bool bare = false;
+    bool dry = false;
 
     auto operator<=>(const Features&) const = default;
 };

@@ -16,16 +16,25 @@ constexpr Vec3 kUsualSunAngles{42, 50, 0};
 constexpr float kNoSeaLevel = -1000;
 constexpr float kClearWaterDepth = 4.5f;  // Metres; below that the sea bed cannot be seen from above.
 constexpr float kShadowedDepth = 1;
+constexpr float kDryHeight = 0.25f;  // Metres above the sea; the shaders' shore and sunken colours end below it.
 
-// The ways of drawing that the areas have in common beyond the title's: ground, props plain and two-sided, figures and
-// glass, all in lamplight. Plain or under water they are rarer, and each form that is compiled and never drawn with
-// holds on to memory. A decal's form also depends on its picture, so one compiled with another is of no use.
+// The ways of drawing that the areas have in common beyond the title's: ground, props mossy, bare and two-sided, also
+// wholly above the sea as most of an area lies, figures and glass, all in lamplight. Plain or under water they are
+// rarer, and each form that is compiled and never drawn with holds on to memory. A decal's form also depends on its
+// picture, so one compiled with another is of no use.
 std::vector<std::pair<Look, Features>> ListUsualLooks(bool softShadows) {
     const TexturePtr picture = Texture::FromImage("(compiled ahead)", Image(256, 256));  // Sampled as pictures are.
-    const Look looks[] = {
-        {Shading::Ground}, {Shading::Lit}, {Shading::Lit, true}, {Shading::Glass}, {Shading::Figure, false, picture}};
+    Look bare{Shading::Lit}, leaves{Shading::Lit, true};
+    bare.mossy = leaves.mossy = false;
+    const Look wettable[] = {{Shading::Ground}, {Shading::Lit}, bare, leaves};
+    const Features usual{.lamps = true, .softShadows = softShadows};
     std::vector<std::pair<Look, Features>> ahead;
-    for (const Look& look : looks) ahead.emplace_back(look, Features{.lamps = true, .softShadows = softShadows});
+    for (const Look& look : wettable) {
+        ahead.emplace_back(look, usual);
+        ahead.emplace_back(look, Features{.lamps = true, .softShadows = softShadows, .dry = true});
+    }
+    for (const Look& look : {Look{Shading::Glass}, Look{Shading::Figure, false, picture}})
+        ahead.emplace_back(look, usual);
     return ahead;
 }
 
@@ -68,13 +77,14 @@ void ScenePass::Draw(View view, GLuint framebuffer, Rect viewport, bool softShad
     const Mat4 toClip = view.WorldToClip(viewport.width / viewport.height);
     Sight sight(view, toClip);
     if (setting.sea && !submerged) sight.floor = setting.seaLevel - kClearWaterDepth;
+    if (!submerged) sight.dryAbove = setting.seaLevel + kDryHeight;
     const Features features{.submerged = submerged, .lamps = mHasLamps || !mLamps.empty(), .softShadows = softShadows};
     UploadFrame(view, toClip, sight, setting);
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     Clear(view.lens, setting, viewport);
     if (!mNewLooks.empty()) {
-        WarmUp(features);
+        WarmUp(sight, features);
     } else if (mWorld.GetSystem<RenderSystem>().compileAhead) {
         CompileAhead(softShadows);
     }
@@ -111,8 +121,10 @@ void ScenePass::BuildAhead(bool isNewScene) {
 }
 
 // Every look of the scene, so that no shader is compiled and no picture decoded in mid-play.
-void ScenePass::WarmUp(Features features) {
+void ScenePass::WarmUp(const Sight& sight, Features features) {
     for (const Look& look : mNewLooks) Prime(look, features);
+    features.dry = true;
+    mDrawables.GetScenery().Merged().ForEachLookAbove(sight.dryAbove, [&](const Look& look) { Prime(look, features); });
     if (!mGpu.rehearsal) mNewLooks.clear();
 }
 

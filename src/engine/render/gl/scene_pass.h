@@ -32,7 +32,7 @@ private:
     void UploadNoise();
     Setting Survey();
     void BuildAhead(bool isNewScene);
-    void WarmUp(Features features);
+    void WarmUp(const Sight& sight, Features features);
     void Prime(const Look& look, Features features);
     void CompileAhead(bool softShadows);
     void Clear(const Lens& lens, const Setting& setting, Rect viewport) const;

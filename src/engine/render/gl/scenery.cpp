@@ -96,7 +96,7 @@ void Scenery::Add(MeshSource& source, std::vector<MergedMesh::Instance>& instanc
         const auto add = [&](const std::shared_ptr<const Mesh>& mesh, const Exposure& exposure) {
             std::vector<Look> looks;
             for (const Mesh::Section& section : mesh->sections) {
-                looks.push_back(Look::Of(section.material, mWorld.GetSystem<RenderSystem>()));
+                looks.push_back(Look::Of(section, mWorld.GetSystem<RenderSystem>()));
                 looks.back().tint.a = source.tint.a;
             }
             instances.push_back({mesh.get(), std::move(looks), toWorld, source.tint.Rgb(), exposure, index});

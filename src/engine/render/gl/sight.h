@@ -34,7 +34,8 @@ struct Sight {
     Vec3 position;
     Vec4 source;  // What a triangle must face to be seen: a point, or a direction.
     LayerMask layers;
-    float floor = -Exposure::kNoLimit;  // Ground that lies wholly below is hidden by the sea.
+    float floor = -Exposure::kNoLimit;    // Ground that lies wholly below is hidden by the sea.
+    float dryAbove = Exposure::kNoLimit;  // What lies wholly above is out of the sea's reach.
 };
 
 // Calls `visit(mesh, exposure)` for the fine and the distant mesh of a piece, each with the distances it serves.
