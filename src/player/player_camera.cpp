@@ -15,7 +15,9 @@ constexpr Vec3 kHipAtRest{0, 0.91f, 0.01f};
 
 // Keeping clear of scenery.
 constexpr float kRayLength = 100, kNothingHit = 1000;
-constexpr float kBackSpread = 20, kSideSpread = 10;           // Degrees.
+constexpr float kBackSpread = 20, kSideSpread = 10;  // Degrees.
+constexpr float kBackLead = 0.1f;                    // Share of the distance the rays behind start ahead.
+constexpr float kNearCorner = 0.3f;                  // How far the corners of the near plane reach from the camera.
 constexpr float kBackEasing = 1.0f / 6, kSideEasing = 0.25f;  // Shares of the way, each frame.
 constexpr float kClosestSwing = 45, kWidestSwing = 120;
 constexpr float kSwingSpeed = 120;                 // Degrees a second, right beside a wall.
@@ -115,8 +117,12 @@ float Player2::ClearanceFromCamera(float turn, float along, float up, Vec3 direc
 }
 
 void Player2::UpdateCameraDistance(Vec3 backward) {
-    const float behind = std::min(ClearanceFromCamera(kBackSpread, 0.1f, 0.4f, backward),
-                                  ClearanceFromCamera(-kBackSpread, 0.1f, 0.4f, backward));
+    const float hit = std::min(ClearanceFromCamera(kBackSpread, kBackLead, 0.4f, backward),
+                               ClearanceFromCamera(-kBackSpread, kBackLead, 0.4f, backward));
+    // The camera stands that far back along the ground from the character, where the rays start ahead of it and
+    // rise with the camera's pitch: taken as they are, it would stand inside the wall they found.
+    const float lead = kBackLead * mGameCameraLength.z * CosDegrees(kBackSpread);
+    const float behind = hit * glm::length(Vec2(backward.x, backward.z)) - lead - kNearCorner;
     CameraLengthHoseiBack = Lerp(CameraLengthHoseiBack, Clamp01(behind / mGameCameraLength.z), kBackEasing);
     const float unswung = 1 - Clamp01(std::abs(CameraRotateHosei) / kClosestSwing);
     CameraLengthHoseiSide = Lerp(CameraLengthHoseiSide, unswung, kSideEasing);

@@ -36,6 +36,14 @@ TEST_F(CharacterCameraTest, SwingsAwayFromAWallExceptAtARotatingGimmick) {
     EXPECT_NEAR(AngleBetween(0, Follow().LocalEuler().y), 0, 0.1f);
 }
 
+// The near plane, and so all that is set into the wall's face, stays in front of the wall.
+TEST_F(CharacterCameraTest, ComesInFrontOfAWallBehindTheCharacter) {
+    Start(kFloor + "- {prefab: Course/Slab, with: {size: [40, 8, 1]}, position: [0, 8, -2.5]}");
+    StepSeconds(3);
+    EXPECT_GT(Follow().Position().z, -2 + 0.25f);
+    EXPECT_LT(Follow().Position().z, -1);
+}
+
 TEST_F(CharacterCameraTest, TheResultCameraPlaysItsMovesAndStops) {
     Start(kFloor, {}, 70);
     Player().StartResult(true);
