@@ -202,15 +202,20 @@ TEST_F(WorldPainterTest, EveryShaderCompilesInEverySetting) {
     }
 }
 
-// The nearest lamp lies out of the picture, over the camera: the one within it must still light the box below it.
+// More lamps than the shaders take lie nearer, over the camera and out of the picture: the one within it must still
+// light the box below it.
 TEST_F(WorldPainterTest, ALampLightsWhatIsNearItInThePicture) {
+    std::string above;
+    for (int i = 0; i < 7; ++i) {
+        above +=
+            fmt::format("- {{position: [{}, 14, 0], Lamp: {{color: 00FF00, range: 1, halo: 0, flicker: 0}}}}\n", i);
+    }
     LoadObjects(R"(
 - {name: camera, position: [0, 12, 0], rotation: [90, 0, 0], Camera: {}}
 - {name: lit, position: [3, 0, 0], Model: {parts: [{shape: Box, size: [1, 0.2, 1], color: 808080}]}}
 - {name: unlit, position: [-3, 0, 0], Model: {parts: [{shape: Box, size: [1, 0.2, 1], color: 808080}]}}
-- {name: above, position: [0, 14, 0], Lamp: {color: 00FF00, range: 1, halo: 0, flicker: 0}}
 - {name: lamp, position: [3, 0.5, 0], Lamp: {color: FF0000, brightness: 3, range: 2.5, halo: 0, flicker: 0}}
-)");
+)" + above);
     const Pixel near = Seen({3, 0.2f, 0}), far = Seen({-3, 0.2f, 0});
     EXPECT_GT(near.r, far.r + 20);
     EXPECT_EQ(near.g, far.g);
