@@ -211,6 +211,27 @@ TEST(GroundHeightsTest, TellWhatAHillHidesFromTheEye) {
     }
 }
 
+TEST(GroundHeightsTest, TellWhenAHillHidesAWholeBox) {
+    Ridge ridge;
+    const GroundHeights heights(ridge, {{-20, 0, -20}, {20, 0, 30}});
+    const Vec3 eye(0, 2, 0);
+    const struct {
+        Vec3 eye;
+        Bounds box;
+        bool isHidden;
+    } cases[] = {
+        {eye, {{-3, 0, 16}, {3, 1, 20}}, true},         // Behind the ridge.
+        {eye, {{-3, 0, 16}, {3, 9, 20}}, false},        // Its top rises over the ridge.
+        {eye, {{-3, 0, 12}, {3, 1, 14}}, true},         // Down its far side.
+        {eye, {{-3, 0, 7.5f}, {3, 3, 12}}, false},      // A wall against it, whose box takes in the ridge.
+        {eye, {{-3, 0, -2}, {3, 1, 20}}, false},        // Round the eye.
+        {{0, 2, 9}, {{-3, 0, 16}, {3, 1, 20}}, false},  // From within the ridge.
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(heights.HidesWhole(cases[i].eye, cases[i].box), cases[i].isHidden) << "case " << i;
+    }
+}
+
 // A large drawing is rasterised in bands of rows, which must make up the drawing made whole. The whole one drifts
 // along its long slanting edges by a fraction of a pixel, so they differ a little there; a band a row out of place
 // doubles that.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/geometry/mesh.h"
@@ -17,8 +18,15 @@ public:
 
     // Whether the ground rises above the line of sight from `eye` to `point` somewhere on the way.
     bool Hides(Vec3 eye, Vec3 point) const;
+    // Whether it surely hides all of a box: it rises well above the lines of sight to points all over the box's top,
+    // and between the grid's nodes it is taken to be as low as the lowest of them.
+    bool HidesWhole(Vec3 eye, const Bounds& box) const;
 
 private:
+    // The height of the node nearest a place, or the lowest of the four round it; none beyond the grid.
+    std::optional<float> HeightAt(Vec2 place, bool lowest) const;
+    bool Rises(Vec3 eye, Vec3 point, float clearance, bool lowest) const;
+
     Vec2 mLow{};
     glm::ivec2 mSize{0};
     std::vector<float> mHeights;

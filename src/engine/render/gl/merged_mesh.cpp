@@ -160,7 +160,7 @@ void MergedMesh::ListVisible(const Batch& batch, const Sight& sight, bool hiding
     if (stage != Stage::Decal) std::ranges::sort(mVisible);
     for (const auto& [order, chunk] : mVisible) {
         if (hiding && IsBehindGround(mGround, chunk->bounds, sight.position)) {
-            mHidden.emplace_back(&batch, chunk);
+            if (!mGround.HidesWhole(sight.position, chunk->bounds)) mHidden.emplace_back(&batch, chunk);
         } else {
             ListChunk(batch, *chunk, sight);
         }

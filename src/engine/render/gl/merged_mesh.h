@@ -24,7 +24,8 @@ public:
         int owner = 0;  // For Drop.
     };
 
-    // Over ground, the things that a hill or a bank hides from a view are drawn after it.
+    // Over ground, the things that a hill or a bank hides from a view are drawn after it, and not at all if it surely
+    // hides them whole.
     MergedMesh(std::span<const Instance> instances, Ground* ground = nullptr);
 
     // Takes out all that was added for an owner, and appends where it was.
@@ -86,7 +87,7 @@ private:
 
     void Fill(Share& share, const Instance& instance, PackedVertex* vertices);
     Batch& BatchOf(const Look& look);
-    // With `hiding`, those chunks that the ground hides from the eye are kept back for the Hidden stage.
+    // With `hiding`, those chunks that the ground hides from the eye are kept back for the Hidden stage, or left out.
     void ListVisible(const Batch& batch, const Sight& sight, bool hiding = false);
     void ListHidden(const Batch& batch, const Sight& sight);
     void ListChunk(const Batch& batch, const Chunk& chunk, const Sight& sight);
