@@ -64,37 +64,6 @@ TEST(JobsTest, RunsBegunOnSeveralThreadsAtOnceAllFinish) {
     }
 }
 
-// The crew takes begun jobs while their caller is busy with other work, and nested runs within them still finish.
-TEST(JobsTest, BegunJobsGoOnWhileTheCallerWorksAndAreAllDoneByRun) {
-    std::vector<std::atomic<int>> runs(24);
-    std::atomic<int> doneEarly = 0;
-    {
-        Jobs jobs;
-        for (std::atomic<int>& run : runs) {
-            jobs.Add([&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                ++run;
-            });
-        }
-        jobs.Begin();
-        const Tally nested = RunNested(2, 4);  // The caller's own work, shared among the same crew.
-        EXPECT_THAT(nested.runs, testing::Each(1));
-        std::this_thread::sleep_for(std::chrono::milliseconds(40));
-        for (const std::atomic<int>& run : runs) doneEarly += run.load();
-        jobs.Run();
-        for (const std::atomic<int>& run : runs) EXPECT_EQ(run, 1);
-
-        // Begun and never run, the jobs are done when their list goes.
-        Jobs left;
-        for (std::atomic<int>& run : runs) left.Add([&] { ++run; });
-        left.Begin();
-    }
-    for (const std::atomic<int>& run : runs) EXPECT_EQ(run, 2);
-    if (std::thread::hardware_concurrency() > 1) {
-        EXPECT_GT(doneEarly, 0);
-    }
-}
-
 // Short runs end while the crew is still waking for them.
 TEST(JobsTest, ManyShortRunsLeaveNoJobBehind) {
     int done = 0;

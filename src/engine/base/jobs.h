@@ -1,34 +1,22 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <vector>
 
 namespace tide {
-
-struct JobBatch;
 
 // Pieces of work that do not depend on each other, to be shared among the processor's cores. They may read the world
 // and log, but must change only what is their own, so that the result does not depend on their order.
 class Jobs {
 public:
-    Jobs();
-    // Waits for any that were begun.
-    ~Jobs();
-    Jobs(const Jobs&) = delete;
-    Jobs& operator=(const Jobs&) = delete;
-
     void Add(std::function<void()> job) { mJobs.push_back(std::move(job)); }
     // It is begun before the others, lest all wait for it at the end.
     void AddLong(std::function<void()> job) { mJobs.insert(mJobs.begin(), std::move(job)); }
-    // Lets idle threads start on them while the caller does other work. None may be added until Run.
-    void Begin();
     // Returns when all are done.
     void Run();
 
 private:
     std::vector<std::function<void()>> mJobs;
-    std::unique_ptr<JobBatch> mBegun;
 };
 
 }  // namespace tide

@@ -67,15 +67,11 @@ void ScenePass::Draw(View view, GLuint framebuffer, Rect viewport, bool softShad
     if (isNewScene) mHasLamps = std::ranges::any_of(mWorld.FindAllByType<Lamp>(), &Lamp::GivesLight);
 
     const Setting setting = Survey();
-    // The driver draws the shadows of a new scene while the pictures are painted.
-    Jobs building;
-    const std::vector<const Texture*> pictures = BeginBuilding(isNewScene, building);
+    BuildAhead(isNewScene);
     const bool submerged = setting.atmosphere.underwater;
     glEnable(GL_DEPTH_TEST);
     const float shadowFloor = submerged ? kNoSeaLevel : setting.seaLevel - kShadowedDepth;
     mShadows.Update(setting.toSun, view.position, view.lens.layers, {setting.atmosphere.shadowArea, shadowFloor});
-    building.Run();
-    for (const Texture* picture : pictures) mGpu.NameOf(picture);
 
     if (submerged) view.lens.farClip = std::min(view.lens.farClip, SightUnderWater(setting.atmosphere));
     const Mat4 toClip = view.WorldToClip(viewport.width / viewport.height);
@@ -106,7 +102,8 @@ void ScenePass::Draw(View view, GLuint framebuffer, Rect viewport, bool softShad
     ReleaseUnusedMemory();
 }
 
-std::vector<const Texture*> ScenePass::BeginBuilding(bool isNewScene, Jobs& jobs) {
+void ScenePass::BuildAhead(bool isNewScene) {
+    Jobs jobs;
     std::vector<const Texture*> pictures;
     mWater.Sweep(isNewScene);
     for (Sea* water : mWaters) mWater.Plan(*water, jobs);
@@ -118,8 +115,9 @@ std::vector<const Texture*> ScenePass::BeginBuilding(bool isNewScene, Jobs& jobs
         for (Renderer* renderer : mWorld.FindAllByType<Renderer>()) renderer->ListPictures(pictures);
         for (const Texture* picture : pictures) mGpu.Plan(picture, jobs);
     }
-    jobs.Begin();
-    return pictures;
+    jobs.Run();
+    // Before the shadows are drawn, which the driver would wait for.
+    for (const Texture* picture : pictures) mGpu.NameOf(picture);
 }
 
 // Every look of the scene, so that no shader is compiled and no picture decoded in mid-play.

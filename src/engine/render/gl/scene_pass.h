@@ -31,9 +31,7 @@ private:
 
     void UploadNoise();
     Setting Survey();
-    // Plans the water's surfaces, and for a new scene the painting of its pictures, and begins the jobs. Until they
-    // are run, nothing may be drawn with them. Gives the pictures to upload then.
-    std::vector<const Texture*> BeginBuilding(bool isNewScene, Jobs& jobs);
+    void BuildAhead(bool isNewScene);
     void WarmUp(const Sight& sight, Features features);
     void Prime(const Look& look, Features features);
     void CompileAhead(bool softShadows);
