@@ -135,19 +135,23 @@ TEST(WaterMeshTest, CoversTheWaterWithoutCracksOrWaste) {
     }
 
     ASSERT_TRUE(surface.shores);
-    const ShoreMap& map = *surface.shores;
-    const auto sampleAt = [&](Vec2 point) {
+    const auto sampleAt = [&](const ShoreMap& map, Vec2 point) {
         const glm::ivec2 node(glm::round(point / ShoreSquare::kSpacing));
         EXPECT_TRUE(map.square.Contains(node));
         return map.samples[map.square.IndexOf(node)];
     };
-    for (const Vec2 point : {Vec2(30.5f, 0), Vec2(0, -45), Vec2(-100, 80)}) {
-        EXPECT_FLOAT_EQ(sampleAt(point).x, depthAt(point)) << point.x << ", " << point.y;
+    // Where the bed lies level short of the deepest colour, it is blended between fewer questions, and as deep.
+    const DepthAt shallower = [&](Vec2 point) { return std::min(depthAt(point), 5.0f); };
+    const std::optional<ShoreMap> level = BuildOpenWater({}, shallower, waterline, false).shores;
+    ASSERT_TRUE(level);
+    for (const Vec2 point : {Vec2(30.5f, 0), Vec2(0, -45), Vec2(-100, 80), Vec2(-100.5f, 80.5f), Vec2(54.5f, 3)}) {
+        EXPECT_FLOAT_EQ(sampleAt(*surface.shores, point).x, depthAt(point)) << point.x << ", " << point.y;
+        EXPECT_FLOAT_EQ(sampleAt(*level, point).x, shallower(point)) << point.x << ", " << point.y;
     }
-    EXPECT_NEAR(sampleAt({51, 0}).y, -1, 0.01f);
-    EXPECT_NEAR(sampleAt({53, 0}).y, 1, 0.01f);
-    EXPECT_NEAR(sampleAt({51.5f, 1}).y, -0.5f, 0.01f);
-    EXPECT_EQ(sampleAt({60, 0}).y, Waterline::kReach);
+    EXPECT_NEAR(sampleAt(*surface.shores, {51, 0}).y, -1, 0.01f);
+    EXPECT_NEAR(sampleAt(*surface.shores, {53, 0}).y, 1, 0.01f);
+    EXPECT_NEAR(sampleAt(*surface.shores, {51.5f, 1}).y, -0.5f, 0.01f);
+    EXPECT_EQ(sampleAt(*surface.shores, {60, 0}).y, Waterline::kReach);
 }
 
 // What the frustum says must agree with the corners in clip space: a triangle that it wrongly leaves out is a hole.

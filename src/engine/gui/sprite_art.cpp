@@ -1,6 +1,7 @@
 #include "engine/gui/sprite_art.h"
 
 #include "engine/base/assets.h"
+#include "engine/base/jobs.h"
 #include "engine/gui/picture_file.h"
 #include "engine/gui/typesetter.h"
 #include "engine/scene/type_info.h"
@@ -26,24 +27,73 @@ std::vector<float> SlicedPlaces(int from, int to, float head, float tail, bool r
     return places;
 }
 
-Image RasteriseLayer(const SpriteLayer& layer, Vec2 growth, Vec2 density, const Assets& assets, Typesetter& type) {
+Image RasteriseWords(const SpriteLayer& layer, Vec2 density, Typesetter& type) {
     density *= glm::abs(layer.scale);
-    if (!layer.source) {
-        const TextLayout layout = type.Lay(layer.text, layer, layer.size.value_or(Vec2(0)));
-        return type.Rasterise(layout, layer, WholePixels(layout.size * density));
+    const TextLayout layout = type.Lay(layer.text, layer, layer.size.value_or(Vec2(0)));
+    return type.Rasterise(layout, layer, WholePixels(layout.size * density));
+}
+
+// What a layer of art is rasterised as. Layers that agree, as the dots round a ring do, share the image.
+struct ArtRaster {
+    const SpriteArt* source;
+    Vec2 size;
+    PixelCount pixels, mirror;
+
+    ArtRaster(const SpriteLayer& layer, Vec2 growth, Vec2 density)
+        : source(layer.source),
+          size(layer.size.value_or(layer.source->size) + (layer.source->IsSliced() ? growth : Vec2(0))),
+          pixels(WholePixels(size * (density * glm::abs(layer.scale)))),
+          mirror(glm::sign(layer.scale)) {}
+    bool operator==(const ArtRaster&) const = default;
+
+    Image Rasterise(const Assets& assets, Typesetter& type) const {
+        return Resize(source->Rasterise(size, pixels, assets, type), pixels * mirror);
     }
-    const Vec2 size = layer.size.value_or(layer.source->size) + (layer.source->IsSliced() ? growth : Vec2(0));
-    const PixelCount pixels = WholePixels(size * density);
-    return Resize(layer.source->Rasterise(size, pixels, assets, type), pixels * PixelCount(glm::sign(layer.scale)));
+};
+
+// The art's layers rasterised side by side, each distinct one once: `images[imageOf[i]]` is layer i's.
+struct RasterisedLayers {
+    std::vector<Image> images;
+    std::vector<std::size_t> imageOf;
+};
+
+RasterisedLayers RasteriseLayers(const SpriteArt& art, Vec2 growth, Vec2 density, const Assets& assets,
+                                 Typesetter& type) {
+    struct Distinct {
+        const SpriteLayer* layer;
+        std::optional<ArtRaster> raster;  // None for words.
+    };
+    std::vector<Distinct> distinct;
+    RasterisedLayers rasterised;
+    for (const SpriteLayer& layer : art.layers) {
+        const std::optional<ArtRaster> raster =
+            layer.source ? std::optional(ArtRaster(layer, growth, density)) : std::nullopt;
+        const auto found =
+            std::ranges::find_if(distinct, [&](const Distinct& other) { return raster && other.raster == raster; });
+        rasterised.imageOf.push_back(std::size_t(found - distinct.begin()));
+        if (found == distinct.end()) distinct.push_back({&layer, raster});
+    }
+    rasterised.images.resize(distinct.size());
+    Jobs jobs;
+    for (std::size_t i = 0; i < distinct.size(); ++i) {
+        jobs.Add([&, i] {
+            const auto& [layer, raster] = distinct[i];
+            rasterised.images[i] = raster ? raster->Rasterise(assets, type) : RasteriseWords(*layer, density, type);
+        });
+    }
+    jobs.Run();
+    return rasterised;
 }
 
 Image RasteriseWhole(const SpriteArt& art, Vec2 size, PixelCount pixels, const Assets& assets, Typesetter& type) {
     if (art.IsPlain()) return Image(pixels.x, pixels.y, {255, 255, 255, 255});
     if (!art.file.empty()) return RasterisePicture(assets.ReadFile(art.file).value_or(""), pixels);
     const Vec2 density = Vec2(pixels) / size;
+    const RasterisedLayers layers = RasteriseLayers(art, size - art.size, density, assets, type);
     Image page(pixels.x, pixels.y);
-    for (const SpriteLayer& layer : art.layers) {
-        const Image image = RasteriseLayer(layer, size - art.size, density, assets, type);
+    for (std::size_t i = 0; i < art.layers.size(); ++i) {
+        const SpriteLayer& layer = art.layers[i];
+        const Image& image = layers.images[layers.imageOf[i]];
         const Vec2 corner = Vec2(pixels - SizeOf(image)) / 2.0f + layer.at * Vec2(1, -1) * density;
         DrawOver(page, image, glm::round(corner), layer.color);
     }

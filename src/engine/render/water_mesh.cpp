@@ -27,7 +27,8 @@ void FinishSurface(Mesh& mesh) {
 }
 
 // The ground is asked first at every fourth node. Between four that agree on deep water or on dry land, nothing
-// shows in the water, and the rest is blended from them; elsewhere every node is asked.
+// shows in the water, and between four of one depth lies a level bed, such as the floor beyond an island's reach: the
+// rest is blended from them. Elsewhere every node is asked.
 ShoreMap MapShores(Vec3 centre, const DepthAt& depthAt, const Waterline& waterline) {
     constexpr int kProbeStep = 4;
     constexpr float kPlainDeep = 5.5f, kPlainDry = -1;  // Beyond the deepest colour, and the foam.
@@ -58,7 +59,7 @@ ShoreMap MapShores(Vec3 centre, const DepthAt& depthAt, const Waterline& waterli
         for (int bx = 0; bx < blocks; ++bx) {
             const auto probe = [&](int i) { return at((bx + i % 2) * kProbeStep, (by + i / 2) * kProbeStep).x; };
             const auto [least, most] = std::minmax({probe(0), probe(1), probe(2), probe(3)});
-            plain[std::size_t(by) * blocks + bx] = least > kPlainDeep || most < kPlainDry;
+            plain[std::size_t(by) * blocks + bx] = least > kPlainDeep || most < kPlainDry || least == most;
         }
     }
     // A node on the edge of two blocks, or the corner of four, is asked if any of them is not plain.
