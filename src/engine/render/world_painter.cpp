@@ -125,7 +125,10 @@ void WorldPainter::SetQuality(PaintQuality quality) {
     mParts->target = RenderTarget(mParts->screen.x, mParts->screen.y, quality.multisampled);
 }
 
-void WorldPainter::RehearseOn(Window& window) { mParts->rehearsalWindow = &window; }
+void WorldPainter::RehearseOn(Window& window) {
+    mParts->rehearsalWindow = &window;
+    mParts->scene.RehearseAheadOn(window);
+}
 
 void WorldPainter::SetFreeCamera(std::optional<View> view) { mParts->freeCamera = view; }
 

@@ -39,8 +39,9 @@ public:
     void SetQuality(PaintQuality quality);
     // Stands in for every camera that shows the world; the GUI is still drawn.
     void SetFreeCamera(std::optional<View> view);
-    // The first frame of each scene is then rehearsed on contexts that the window shares, for the driver to compile
-    // its shaders side by side. The window is the one whose context this painter draws with.
+    // The first frame of each scene, and the shaders that a scene which waits compiles ahead, are then rehearsed on
+    // contexts that the window shares, for the driver to compile them side by side. The window is the one whose
+    // context this painter draws with.
     void RehearseOn(Window& window);
 
     // Draws every camera into a picture of the device's screen size.

@@ -1,5 +1,7 @@
 #include "engine/render/gl/scene_pass.h"
 
+#include <chrono>
+
 #include "engine/base/jobs.h"
 #include "engine/device/memory.h"
 #include "engine/render/gl/rehearsal.h"
@@ -17,6 +19,8 @@ constexpr float kNoSeaLevel = -1000;
 constexpr float kClearWaterDepth = 4.5f;  // Metres; below that the sea bed cannot be seen from above.
 constexpr float kShadowedDepth = 1;
 constexpr float kDryHeight = 0.25f;  // Metres above the sea; the shaders' shore and sunken colours end below it.
+// Of a look compiled ahead: one that the driver kept takes some 5 ms, one that it compiles 150 or more.
+constexpr std::chrono::milliseconds kSlowPriming{40};
 
 // The ways of drawing that the areas have in common beyond the title's: ground, props mossy, bare and two-sided, also
 // wholly above the sea as most of an area lies, figures and glass, all in lamplight. Plain or under water they are
@@ -136,15 +140,30 @@ void ScenePass::Prime(const Look& look, Features features) {
     glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
 }
 
-// One look a frame, with its shader compiled in a frame before, so that no frame takes long.
+// One shader a frame, so that no frame takes long; then one look a frame is drawn with, which has the driver compile
+// it for the way it is drawn. A driver on the processor takes up to a third of a second over that where it has not
+// kept the result from an earlier run: once the first took long, the rest are rehearsed at once, side by side.
 void ScenePass::CompileAhead(bool softShadows) {
+    if (mGpu.rehearsal) return;
     if (!mAhead) mAhead = ListUsualLooks(softShadows);
+    for (const auto& [look, features] : *mAhead) {
+        const auto [shader, form] = look.ShaderFor(features);
+        if (mGpu.programs.Compile(shader, form)) return;
+    }
     if (mAhead->empty()) return;
-    const auto& [look, features] = mAhead->back();
-    const auto [shader, form] = look.ShaderFor(features);
-    if (mGpu.programs.Compile(shader, form)) return;
-    Prime(look, features);
-    mAhead->pop_back();
+    if (!mRehearsalWindow || !mAheadIsSlow) {
+        const auto start = std::chrono::steady_clock::now();
+        Prime(mAhead->back().first, mAhead->back().second);
+        mAhead->pop_back();
+        mAheadIsSlow = std::chrono::steady_clock::now() - start > kSlowPriming;
+        return;
+    }
+    Rehearsal rehearsal;
+    mGpu.rehearsal = &rehearsal;
+    for (const auto& [look, features] : *mAhead) Prime(look, features);
+    mGpu.rehearsal = nullptr;
+    rehearsal.Perform(*mRehearsalWindow);
+    mAhead->clear();
 }
 
 // Whatever hides most goes first, so that few pixels are shaded twice.

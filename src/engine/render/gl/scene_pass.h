@@ -12,12 +12,16 @@
 
 namespace tide {
 
+class Window;
+
 // Draws the world as one view sees it.
 class ScenePass {
 public:
     ScenePass(World& world, Gpu& gpu, QuadBatch& quads);
 
     void Draw(View view, GLuint framebuffer, Rect viewport, bool softShadows);
+    // The looks that a scene which waits compiles ahead are then made at once on contexts that the window shares.
+    void RehearseAheadOn(Window& window) { mRehearsalWindow = &window; }
 
 private:
     // What the running renderers say of the scene as a whole.
@@ -60,6 +64,8 @@ private:
     std::vector<Look> mNewLooks;                                   // Until they are warmed up.
     GpuMesh mNothing;                                              // A single point, which draws nothing.
     std::optional<std::vector<std::pair<Look, Features>>> mAhead;  // Listed in the first scene that waits.
+    Window* mRehearsalWindow = nullptr;
+    bool mAheadIsSlow = false;  // The driver took long to draw with the last look compiled ahead.
     std::vector<Sea*> mWaters;
     std::vector<const Lamp*> mLamps;
     // Each with its sorting order, and its distance or the negative of that.
