@@ -21,7 +21,6 @@ layout(std140) uniform Frame {
     vec4 ranges;       // Where the haze starts, where the fog starts, and the fog for each metre.
     vec4 lagoon;       // w: the sea's level.
     vec4 shallows, openWater, deeps, foam;
-    ivec4 lampsLit;           // x: how many of the lamps give light, from the first.
     vec4 lampPlaces[kLamps];  // w: 1 over the range squared.
     vec4 lampColors[kLamps];
 };
@@ -67,7 +66,7 @@ vec3 sunken(vec3 color, float height) {
 vec3 lamplight(vec3 point, vec3 normal) {
     vec3 light = vec3(0);
 #if LAMPS
-    for (int i = 0; i < lampsLit.x; ++i) {
+    for (int i = 0; i < kLamps; ++i) {
         vec3 way = lampPlaces[i].xyz - point;
         float squared = dot(way, way), reach = max(1. - squared * lampPlaces[i].w, 0.);
         float facing = clamp(dot(way, normal) * inversesqrt(squared + .01) * .7 + .45, 0., 1.);

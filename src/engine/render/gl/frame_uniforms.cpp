@@ -68,8 +68,7 @@ void FrameUniforms::SetLamps(std::span<const Lamp*> lamps, const Sight& sight, f
     std::ranges::sort(lamps, {}, distanceTo);
     const float cutOff = lamps.size() > kLamps ? distanceTo(lamps[kLamps]) : Exposure::kNoLimit;
     lampPlaces = lampColors = {};
-    lampsLit.x = std::min(kLamps, int(lamps.size()));
-    for (int i = 0; i < lampsLit.x; ++i) {
+    for (int i = 0; i < std::min(kLamps, int(lamps.size())); ++i) {
         const Lamp& lamp = *lamps[i];
         const float share = std::isinf(cutOff) ? 1 : Clamp01((cutOff - distanceTo(&lamp)) / kLampHandOver);
         lampPlaces[i] = {lamp.Owner().Position(), 1 / (lamp.range * lamp.range)};

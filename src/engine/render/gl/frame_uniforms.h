@@ -28,7 +28,6 @@ struct FrameUniforms {
     Vec4 zenith, horizon, sunGlow, cloudLight, cloudShade;
     Vec4 haze, fogColor, ranges;
     Vec4 lagoon, shallows, openWater, deeps, foam;
-    glm::ivec4 lampsLit{};
     std::array<Vec4, kLamps> lampPlaces, lampColors;
 };
 
