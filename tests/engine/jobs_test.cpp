@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <set>
@@ -76,6 +77,49 @@ TEST(JobsTest, ManyShortRunsLeaveNoJobBehind) {
         done += a + b;
     }
     EXPECT_EQ(done, 40000);
+}
+
+// Waits up to two seconds for it.
+bool Await(const std::function<bool()>& condition) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!condition() && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+    return condition();
+}
+
+// The crew takes up started jobs while their caller goes on, and Start does none itself: here they cannot end before
+// the caller has gone on.
+TEST(JobsTest, StartedJobsRunBesideTheirCaller) {
+    std::atomic<bool> callerWentOn = false;
+    std::atomic<int> begun = 0, sawIt = 0;
+    Jobs jobs;
+    for (int i = 0; i < 4; ++i) {
+        jobs.Add([&] {
+            ++begun;
+            sawIt += Await([&] { return callerWentOn.load(); });
+        });
+    }
+    jobs.Start();
+    if (std::thread::hardware_concurrency() > 1) {
+        EXPECT_TRUE(Await([&] { return begun > 0; }));
+    }
+    callerWentOn = true;
+    jobs.Run();
+    EXPECT_EQ(sawIt, 4);
+}
+
+TEST(JobsTest, StartedJobsThatAreNeverRunAreWaitedForAtTheEnd) {
+    std::atomic<int> done = 0;
+    {
+        Jobs jobs;
+        for (int i = 0; i < 8; ++i) {
+            jobs.Add([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                ++done;
+            });
+        }
+        jobs.Start();
+    }
+    EXPECT_EQ(done, 8);
 }
 
 }  // namespace

@@ -2,19 +2,16 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cassert>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <thread>
 
 namespace tide {
-namespace {
-
-// Beyond some six they mostly wait for each other in the allocator, and each keeps some memory of its own.
-constexpr std::size_t kMostThreads = 6;
 
 // The jobs of one Run, which its caller and idle members of the crew take one by one.
-struct Batch {
+struct Jobs::Batch {
     explicit Batch(std::vector<std::function<void()>>& jobs) : jobs(jobs) {}
 
     bool HasWork() const { return next < jobs.size(); }
@@ -26,6 +23,13 @@ struct Batch {
     std::atomic<std::size_t> next = 0;
     int helpers = 0;  // Members of the crew at work on it, counted under the crew's lock.
 };
+
+namespace {
+
+using Batch = Jobs::Batch;
+
+// Beyond some six they mostly wait for each other in the allocator, and each keeps some memory of its own.
+constexpr std::size_t kMostThreads = 6;
 
 // Threads kept for the game's life: a Run within a job is shared among the same few, so that their number and the
 // memory that each keeps stay bounded.
@@ -46,13 +50,16 @@ public:
         mWake.notify_all();
     }
 
-    // Returns when all of the batch's jobs are done, and no member of the crew will look at it again.
-    void Run(Batch& batch) {
+    void Begin(Batch& batch) {
         {
             const std::lock_guard lock(mLock);
             mBatches.push_back(&batch);
         }
         mWake.notify_all();
+    }
+
+    // Returns when all of the batch's jobs are done, and no member of the crew will look at it again.
+    void Finish(Batch& batch) {
         batch.Work();
         std::unique_lock lock(mLock);
         std::erase(mBatches, &batch);
@@ -96,12 +103,38 @@ private:
 
 }  // namespace
 
+Jobs::Jobs() = default;
+
+Jobs::~Jobs() {
+    if (mStarted) Run();
+}
+
+void Jobs::Add(std::function<void()> job) {
+    assert(!mStarted);
+    mJobs.push_back(std::move(job));
+}
+
+void Jobs::AddLong(std::function<void()> job) {
+    assert(!mStarted);
+    mJobs.insert(mJobs.begin(), std::move(job));
+}
+
+void Jobs::Start() {
+    if (mStarted || mJobs.empty()) return;
+    mStarted = std::make_unique<Batch>(mJobs);
+    Crew::Get().Begin(*mStarted);
+}
+
 void Jobs::Run() {
-    Batch batch(mJobs);
-    if (mJobs.size() > 1) {
-        Crew::Get().Run(batch);
-    } else {
-        batch.Work();
+    if (mStarted) {
+        Crew::Get().Finish(*mStarted);
+        mStarted.reset();
+    } else if (mJobs.size() > 1) {
+        Batch batch(mJobs);
+        Crew::Get().Begin(batch);
+        Crew::Get().Finish(batch);
+    } else if (!mJobs.empty()) {
+        mJobs.front()();
     }
     mJobs.clear();
 }

@@ -71,11 +71,16 @@ void ScenePass::Draw(View view, GLuint framebuffer, Rect viewport, bool softShad
     if (isNewScene) mHasLamps = std::ranges::any_of(mWorld.FindAllByType<Lamp>(), &Lamp::GivesLight);
 
     const Setting setting = Survey();
-    BuildAhead(isNewScene);
+    // The pictures are painted and the shores mapped while the shadows are drawn, which need neither.
+    Jobs ahead;
+    const std::vector<const Texture*> pictures = PlanAhead(isNewScene, ahead);
+    ahead.Start();
     const bool submerged = setting.atmosphere.underwater;
     glEnable(GL_DEPTH_TEST);
     const float shadowFloor = submerged ? kNoSeaLevel : setting.seaLevel - kShadowedDepth;
     mShadows.Update(setting.toSun, view.position, view.lens.layers, {setting.atmosphere.shadowArea, shadowFloor});
+    ahead.Run();
+    for (const Texture* picture : pictures) mGpu.NameOf(picture);
 
     if (submerged) view.lens.farClip = std::min(view.lens.farClip, SightUnderWater(setting.atmosphere));
     const Mat4 toClip = view.WorldToClip(viewport.width / viewport.height);
@@ -106,8 +111,7 @@ void ScenePass::Draw(View view, GLuint framebuffer, Rect viewport, bool softShad
     ReleaseUnusedMemory();
 }
 
-void ScenePass::BuildAhead(bool isNewScene) {
-    Jobs jobs;
+std::vector<const Texture*> ScenePass::PlanAhead(bool isNewScene, Jobs& jobs) {
     std::vector<const Texture*> pictures;
     mWater.Sweep(isNewScene);
     for (Sea* water : mWaters) mWater.Plan(*water, jobs);
@@ -119,9 +123,7 @@ void ScenePass::BuildAhead(bool isNewScene) {
         for (Renderer* renderer : mWorld.FindAllByType<Renderer>()) renderer->ListPictures(pictures);
         for (const Texture* picture : pictures) mGpu.Plan(picture, jobs);
     }
-    jobs.Run();
-    // Before the shadows are drawn, which the driver would wait for.
-    for (const Texture* picture : pictures) mGpu.NameOf(picture);
+    return pictures;
 }
 
 // Every look of the scene, so that no shader is compiled and no picture decoded in mid-play.

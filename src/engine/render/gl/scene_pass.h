@@ -35,7 +35,8 @@ private:
 
     void UploadNoise();
     Setting Survey();
-    void BuildAhead(bool isNewScene);
+    // Adds the painting of pictures and the mapping of shores; returns the pictures to upload once they are done.
+    std::vector<const Texture*> PlanAhead(bool isNewScene, Jobs& jobs);
     void WarmUp(const Sight& sight, Features features);
     void Prime(const Look& look, Features features);
     void CompileAhead(bool softShadows);
