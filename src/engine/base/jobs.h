@@ -19,8 +19,8 @@ public:
     void Add(std::function<void()> job);
     // It is begun before the others, lest all wait for it at the end.
     void AddLong(std::function<void()> job);
-    // Hands them to the crew and returns at once, so that the caller can do other work meanwhile. None may be added
-    // until Run.
+    // Hands them to the crew and returns at once, so that the caller can do other work meanwhile, as long as it changes
+    // nothing that they read. None may be added until Run.
     void Start();
     // Helps with what is left, and returns when all are done.
     void Run();
