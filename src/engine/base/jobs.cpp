@@ -126,13 +126,10 @@ void Jobs::Start() {
 }
 
 void Jobs::Run() {
+    if (mJobs.size() > 1) Start();
     if (mStarted) {
         Crew::Get().Finish(*mStarted);
         mStarted.reset();
-    } else if (mJobs.size() > 1) {
-        Batch batch(mJobs);
-        Crew::Get().Begin(batch);
-        Crew::Get().Finish(batch);
     } else if (!mJobs.empty()) {
         mJobs.front()();
     }
