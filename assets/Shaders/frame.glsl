@@ -47,15 +47,21 @@ vec3 murk(vec3 direction) {
 vec4 veilOver(vec4 veil, vec3 color, float amount) { return mix(veil, vec4(color, 1), amount); }
 float fogAmount(float range) { return clamp((range - ranges.y) * ranges.z, 0., 1.); }
 
+#if SUBMERGED
 vec4 veilAt(vec3 point) {
     float range = distance(point, eye.xyz), thickness = max(range - ranges.x, 0.) * haze.w;
-#if SUBMERGED
     return vec4(murk((point - eye.xyz) / range), 1) * max(1. - exp(-pow(thickness, 1.7)), fogAmount(range));
-#else
-    vec4 veil = vec4(haze.rgb, 1) * (1. - exp(-thickness / (1. + range * .003)));
-    return veilOver(veil, fogColor.rgb, fogAmount(range));
-#endif
 }
+#else
+// Above water the veil is linear in how much of the haze and how much of the fog lie over a point. Handed from vertex
+// to pixel in their place, these two take half the components, and each varying costs a software renderer dearly.
+vec2 veilShares(vec3 point) {
+    float range = distance(point, eye.xyz), thickness = max(range - ranges.x, 0.) * haze.w, fog = fogAmount(range);
+    return vec2((1. - exp(-thickness / (1. + range * .003))) * (1. - fog), fog);
+}
+vec4 veilOf(vec2 shares) { return vec4(haze.rgb, 1) * shares.x + vec4(fogColor.rgb, 1) * shares.y; }
+vec4 veilAt(vec3 point) { return veilOf(veilShares(point)); }
+#endif
 
 // Whatever lies under the sea fades to one colour, so the water needs no depth texture.
 vec3 sunken(vec3 color, float height) {

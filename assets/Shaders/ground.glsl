@@ -1,30 +1,37 @@
 // Terrain: rippled sand, a wet shore and turf.
-VARYING vec4 soil;  // a: the light that nearby props leave.
+VARYING vec4 soil;    // a: the light that nearby props leave.
+VARYING vec4 shadow;  // w: the height of the point.
+VARYING vec4 across;  // The point's x and z. zw: the veil's shares above water.
+VARYING vec3 cover;   // Turf, ripples, and how squarely the sun falls.
+#if SUBMERGED
 VARYING vec4 veil;
-VARYING vec3 shadow, world;
-VARYING vec3 cover;  // Turf, ripples, and how squarely the sun falls.
+#endif
 
 #if VERTEX
 void main() {
-    vec3 normal = worldNormal();
-    world = worldPosition();
+    vec3 normal = worldNormal(), world = worldPosition();
     gl_Position = toClip * vec4(world, 1);
     soil = vec4(color.rgb * tint.rgb, color.a);
     // Level ground is bright under any sun; slopes are shaded by how they differ from it.
     float slant = dot(normal, sun.xyz);
     cover = vec3(finish.xy, clamp(.92 + (slant - sun.y) * 1.6, 0., 1.05) * ease(0., .15, slant));
     lamps = lamplight(world, normal);
-    veil = surfaceVeil(world);
-    shadow = shadowPlace(world + sun.xyz * .03);
+    shadow = vec4(shadowPlace(world + sun.xyz * .03), world.y);
+#if SUBMERGED
+    veil = surfaceVeil(veilAt(world));
+    across = vec4(world.xz, 0, 0);
+#else
+    across = vec4(world.xz, veilShares(world));
+#endif
 }
 #else
 void main() {
-    vec4 noise = texture(noiseMap, world.xz * .16);
-    float lit = cover.z * sunShare(shadow);
+    vec4 noise = texture(noiseMap, across.xy * .16);
+    float lit = cover.z * sunShare(shadow.xyz);
     vec3 c = soil.rgb * mix(vec3(.982, .962, .918), vec3(1.018, 1.038, 1.082), noise.r);
     c *= 1. + (noise.b - .5) * vec3(.075, .095, .12) * (ease(.3, .6, noise.r) * cover.y);
 
-    float height = world.y - SEA_LEVEL;
+    float height = shadow.w - SEA_LEVEL;
 // DRY ground lies wholly higher than all this reaches.
 #if !SUBMERGED && !DRY
     float shore = height + (noise.r - .5) * .05;
@@ -36,7 +43,7 @@ void main() {
 
 #if SUBMERGED
     vec3 light = mix(shadeAbove.rgb * vec3(.46, .92, 1.04), sunlight.rgb * vec3(.57, .9, 1.13), lit) * (soil.a * .6 + .4);
-    c = c * (light + lamps) + caustics(world.xz) * lit * vec3(.36, .24, .14);
+    c = c * (light + lamps) + caustics(across.xy) * lit * vec3(.36, .24, .14);
 #else
     vec3 light = mix(shadeAbove.rgb * vec3(1.16, 1.05, .95), sunlight.rgb * .98, lit) + lamps;
     c = c * light * mix(vec3(.6, .48, .46), vec3(1), soil.a);
@@ -46,6 +53,9 @@ void main() {
     float shimmer = .2 + .24 * abs(fract(noise.r * 3. + TIME * .3) - .5);
     c += noise.g * lit * shimmer * sunlight.w * ease(-.04, -.25, height) * ease(-1.1, -.4, height);
 #endif
+#endif
+#if !SUBMERGED
+    vec4 veil = surfaceVeil(veilOf(across.zw));
 #endif
     result = veiled(c, veil) * tint.a;
 }

@@ -25,7 +25,6 @@ vec3 swayed(vec3 point) {
 }
 
 vec3 shadowPlace(vec3 point) { return (toShadow * vec4(point, 1)).xyz; }
-vec4 surfaceVeil(vec3 point) { return veilOver(veilAt(point), vec3(1), parameters.z); }
 
 #else
 #define VARYING in
@@ -52,6 +51,9 @@ float caustics(vec2 point) {
 
 vec4 veiled(vec3 color, vec4 veil) { return vec4(color * (1. - veil.a) + veil.rgb, 1); }
 #endif
+
+// What lies over a surface, which may glow through it.
+vec4 surfaceVeil(vec4 veil) { return veilOver(veil, vec3(1), parameters.z); }
 
 // The lamps' light at a vertex. In a scene without lamps it is a constant, and costs nothing.
 #if LAMPS

@@ -8,7 +8,7 @@ void main() {
     gl_Position = toClip * vec4(swayed(world), 1);
     albedo = color * tint;
     place = uv + parameters.xy;
-    veil = surfaceVeil(world);
+    veil = surfaceVeil(veilAt(world));
     veil.rgb *= parameters.w;  // Haze dims a beam, but adds nothing to it.
 }
 #else
