@@ -53,8 +53,6 @@ void main() {
     float shimmer = .2 + .24 * abs(fract(noise.r * 3. + TIME * .3) - .5);
     c += noise.g * lit * shimmer * sunlight.w * ease(-.04, -.25, height) * ease(-1.1, -.4, height);
 #endif
-#endif
-#if !SUBMERGED
     vec4 veil = surfaceVeil(veilOf(across.zw));
 #endif
     result = veiled(c, veil) * tint.a;
