@@ -7,7 +7,9 @@
 namespace tide {
 namespace {
 
-constexpr int kLargestSize = 4096;
+// Land wider than 37 m has texels coarser than the finest. At 4096 the largest areas' shadows were no sharper to the
+// eye, and the map held 14 MB more.
+constexpr int kLargestSize = 3072;
 constexpr int kSizeStep = 512;
 constexpr float kFinestTexel = 0.012f;  // Metres.
 constexpr int kBorder = 4;              // Texels that stay clear, so that all beyond the map is sunlit.
