@@ -4,10 +4,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/device/window.h"
+#include "engine/geometry/mesh_builder.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
+#include "engine/render/skin_renderer.h"
 #include "support/world_test.h"
 
 namespace tide {
@@ -113,6 +115,29 @@ TEST_F(WorldPainterTest, ShadowsOfThingsThatMoveTogetherEachLandWhereTheyShould)
         EXPECT_TRUE(isShaded(-1, z));
         EXPECT_FALSE(isShaded(-5, z));
     }
+}
+
+// A figure's shadow is cast by a coarser copy of it, which is never seen.
+TEST_F(WorldPainterTest, AStandInCastsTheShadowAndIsNotSeen) {
+    LoadObjects(R"(
+- {name: camera, position: [0, 12, 0], rotation: [90, 0, 0], Camera: {}}
+- {name: sun, rotation: [45, 90, 0], Environment: {}}
+- {name: floor, static: true, Model: {parts: [{shape: Box, size: [24, 0.1, 24], color: FFFFFF}]}}
+- {name: figure}
+)");
+    const auto slab = [](Vec3 at, bool isSeen) {
+        MeshBuilder mesh;
+        mesh.Block(glm::translate(Mat4(1), at), {1, 0.1f, 1}, 0, Vec3(0.2f));
+        return MeshPart{.mesh = std::make_shared<Mesh>(mesh.Build()), .castsShadow = !isSeen, .isSeen = isSeen};
+    };
+    At("/figure").Add<SkinRenderer>().SetBuilder([&] {
+        return std::vector{slab({0, 3, -4}, true), slab({0, 3, 4}, false)};
+    });
+    const auto isShaded = [&](float x, float z) { return Seen({x, 0, z}).r < 190; };
+    EXPECT_LT(Seen({0, 3, -4}).r, 100);
+    EXPECT_FALSE(isShaded(3, -4));
+    EXPECT_GT(Seen({0, 3, 4}).r, 190);
+    EXPECT_TRUE(isShaded(3, 4));
 }
 
 TEST_F(WorldPainterTest, ARendererDressesTheModelBesideIt) {

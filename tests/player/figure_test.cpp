@@ -84,17 +84,20 @@ TEST_F(FigureTest, EveryLookHasItsNameItsPicturesAndASoundSkin) {
             EXPECT_TRUE(assets.Locate(fmt::format("Texture/Character/pc{0:02}/pc{0:02}_{1}.svg", look, picture)));
         }
         Show("stop", look);
-        int triangles = 0;
+        int seen = 0, cast = 0;
         for (const char* name : {"head", "hair", "hand_00"}) {
             for (const MeshPart& part : At("pc01").At(name).Need<SkinRenderer>().Parts()) {
-                triangles += part.mesh->TriangleCount();
+                (part.isSeen ? seen : cast) += part.mesh->TriangleCount();
+                EXPECT_NE(part.isSeen, part.castsShadow);
                 EXPECT_TRUE(std::ranges::all_of(*part.weights, [](const SkinWeights& tie) {
                     return std::abs(tie.weights[0] + tie.weights[1] + tie.weights[2] + tie.weights[3] - 1) < 1e-4f;
                 }));
             }
         }
-        EXPECT_GT(triangles, 4000);
-        EXPECT_LT(triangles, 7500);
+        EXPECT_GT(seen, 4000);
+        EXPECT_LT(seen, 7500);
+        // The copy that casts the shadow is worth posing as well.
+        EXPECT_LT(cast, seen * 0.6);
     }
 }
 

@@ -22,6 +22,7 @@ struct MeshPart {
     std::shared_ptr<const Mesh> mesh;
     int material = 0;
     bool castsShadow = true;
+    bool isSeen = true;  // False for a coarser stand-in that only casts the shadow.
     // One for each vertex. Without, the part simply moves with the object.
     std::shared_ptr<const std::vector<SkinWeights>> weights;
 };

@@ -143,7 +143,8 @@ void ShapeShortsLeg(SkinBuilder& skin, const Look& look, const Outline& leg) {
         const bool isOuterSeam = std::abs(angle + kPi / 2) < kPi / kSideCount;
         return look.sideStripe && isOuterSeam ? look.bottom.trim.Rgb() : cloth(y, angle);
     };
-    skin.Loft(leg.RingHeights({hem, hem + kTrimWidth, leg.slices.back().y}), kSideCount, point, paint);
+    skin.Loft(leg.RingHeights({hem, hem + kTrimWidth, leg.slices.back().y}, skin.brush.detail), kSideCount, point,
+              paint);
 
     // Lit as one round garment, with no crease down the seam.
     const float legTop = skin.brush.frame[3].y;

@@ -11,16 +11,24 @@ struct Piece {
     int material = 0;
 };
 
+// The sun's shadow is cast by a coarser copy: the figure never takes its own, and the ground's is soft.
+constexpr float kCasterDetail = 0.5f;
+
 // Nothing is modelled until the object is first drawn.
 void Dress(SceneObject& object, const Skeleton& skeleton, const Look& look, std::vector<Piece> pieces) {
     SkinRenderer& renderer = object.Need<SkinRenderer>();
     renderer.bones = skeleton.Bones();
     renderer.SetBuilder([=] {
         std::vector<MeshPart> parts;
-        SkinBuilder skin(skeleton);
-        for (const Piece& piece : pieces) {
-            piece.shape(skin, look);
-            parts.push_back(skin.TakePart(piece.material));
+        for (const float detail : {1.0f, kCasterDetail}) {
+            SkinBuilder skin(skeleton);
+            skin.brush.detail = detail;
+            for (const Piece& piece : pieces) {
+                piece.shape(skin, look);
+                MeshPart& part = parts.emplace_back(skin.TakePart(piece.material));
+                part.isSeen = detail == 1;
+                part.castsShadow = !part.isSeen;
+            }
         }
         return parts;
     });

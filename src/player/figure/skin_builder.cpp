@@ -24,10 +24,10 @@ Slice Outline::At(float y) const {
     return {y, shape.x, shape.y, shape.z};
 }
 
-std::vector<float> Outline::RingHeights(const std::vector<float>& cuts) const {
+std::vector<float> Outline::RingHeights(const std::vector<float>& cuts, float detail) const {
     std::vector<float> heights = cuts;
     for (std::size_t i = 1; i < slices.size(); ++i) {
-        const int rows = int(std::ceil((slices[i].y - slices[i - 1].y) / kLongestRow));
+        const int rows = int(std::ceil((slices[i].y - slices[i - 1].y) * detail / kLongestRow));
         for (int row = 0; row < rows; ++row) {
             const float y = Lerp(slices[i - 1].y, slices[i].y, float(row) / float(rows));
             const bool isClear =
@@ -75,7 +75,8 @@ void SkinBuilder::Loft(const std::vector<float>& heights, int sides, const std::
 
 void SkinBuilder::Loft(const Outline& outline, const std::vector<float>& cuts, int sides, const Paint& paint) {
     Loft(
-        outline.RingHeights(cuts), sides, [&](float y, float angle) { return outline.At(y).At(angle); }, paint);
+        outline.RingHeights(cuts, brush.detail), sides, [&](float y, float angle) { return outline.At(y).At(angle); },
+        paint);
 }
 
 void SkinBuilder::CloseBelow(const Slice& hem, int sides, Vec3 color) {

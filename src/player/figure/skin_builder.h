@@ -27,7 +27,8 @@ struct Outline {
     Slice At(float y) const;
     // The heights of the rings for the stretch between the first and the last of `cuts`, which rise: the cuts, where
     // colours may change, and enough others for the curves.
-    std::vector<float> RingHeights(const std::vector<float>& cuts) const;
+    // Below a detail of 1, the rows are longer.
+    std::vector<float> RingHeights(const std::vector<float>& cuts, float detail = 1) const;
 };
 
 // Joins shapes into one mesh, and ties each to its bones.

@@ -116,13 +116,15 @@ void Drawables::ListSkin(SkinRenderer& skin) {
     const Mat4& toWorld = skin.Owner().WorldMatrix();
     for (const MeshPart& part : parts) {
         if (!part.mesh || part.mesh->indices.empty()) continue;
+        Exposure exposure{skin.Owner().GetLayer(), skin.castsShadow && part.castsShadow};
+        if (!part.isSeen) exposure.to = 0;
         LooseItem item{&part.mesh,
                        0,
                        std::uint32_t(part.mesh->indices.size()),
                        toWorld,
                        Transformed(part.mesh->bounds, toWorld),
                        Look::Of(skin.GetMaterial(part.material)),
-                       {skin.Owner().GetLayer(), skin.castsShadow && part.castsShadow},
+                       exposure,
                        skin.sortingOrder,
                        HashOf(toWorld)};
         if (part.weights && !skin.bones.empty()) {
