@@ -37,7 +37,49 @@ auto AttachmentsOf(Draw& draw) {
                       std::pair(GLenum(GL_DEPTH_ATTACHMENT), &draw.depth)};
 }
 
+// The sized format of the texture attached at `point`, from the sizes that ES 3.0 tells.
+GLint TextureFormat(GLenum point) {
+    if (point == GL_DEPTH_ATTACHMENT) {
+        const GLint bits = AttachmentValue(point, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE);
+        return bits <= 16 ? GL_DEPTH_COMPONENT16 : bits <= 24 ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT32F;
+    }
+    return AttachmentValue(point, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE) > 0 ? GL_RGBA8 : GL_RGB8;
+}
+
 }  // namespace
+
+// A helper's render targets, one of each kind that its draws go into.
+class Rehearsal::Targets {
+public:
+    void Attach(GLenum point, const Attachment& attachment) {
+        if (attachment.type == GL_TEXTURE) {
+            glFramebufferTexture2D(GL_FRAMEBUFFER, point, GL_TEXTURE_2D, Find(mTextures, attachment), 0);
+        } else if (attachment.type == GL_RENDERBUFFER) {
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, point, GL_RENDERBUFFER, Find(mRenderbuffers, attachment));
+        }
+    }
+
+private:
+    static constexpr GLsizei kSide = 4;  // Texels: the draws cover none.
+
+    static void Make(const GlTexture& texture, const Attachment& attachment) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, attachment.format, kSide, kSide);
+    }
+    static void Make(const GlRenderbuffer& renderbuffer, const Attachment& attachment) {
+        glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, attachment.samples, attachment.format, kSide, kSide);
+    }
+    template <class Object>
+    static GLuint Find(std::map<Attachment, Object>& made, const Attachment& attachment) {
+        const auto [entry, fresh] = made.try_emplace(attachment);
+        if (fresh) Make(entry->second, attachment);
+        return entry->second;
+    }
+
+    std::map<Attachment, GlTexture> mTextures;
+    std::map<Attachment, GlRenderbuffer> mRenderbuffers;
+};
 
 void Rehearsal::Note() {
     if (Integer(GL_DRAW_FRAMEBUFFER_BINDING) == 0) return;
@@ -46,11 +88,13 @@ void Rehearsal::Note() {
     glGetIntegeri_v(GL_UNIFORM_BUFFER_BINDING, kFrameBlock, &draw.frameBlock);
     for (auto [point, attachment] : AttachmentsOf(draw)) {
         attachment->type = AttachmentValue(point, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE);
-        if (attachment->type == GL_NONE) continue;
-        attachment->name = AttachmentValue(point, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME);
-        if (attachment->type == GL_TEXTURE) {
-            attachment->level = AttachmentValue(point, GL_FRAMEBUFFER_ATTACHMENT_TEXTURE_LEVEL);
-        }
+        if (attachment->type == GL_TEXTURE) attachment->format = TextureFormat(point);
+        if (attachment->type != GL_RENDERBUFFER) continue;
+        const GLint bound = Integer(GL_RENDERBUFFER_BINDING);
+        glBindRenderbuffer(GL_RENDERBUFFER, AttachmentValue(point, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME));
+        glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_INTERNAL_FORMAT, &attachment->format);
+        glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_SAMPLES, &attachment->samples);
+        glBindRenderbuffer(GL_RENDERBUFFER, bound);
     }
     for (GLuint slot = 0; Attribute & attribute : draw.attributes) {
         const auto value = [&](GLenum name, GLint& to) { glGetVertexAttribiv(slot, name, &to); };
@@ -120,14 +164,15 @@ int Rehearsal::MakeAll(SharedContext& context, const std::vector<const Draw*>& d
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, nothing);
         constexpr GLuint kIndices[3] = {};
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof kIndices, kIndices, GL_STATIC_DRAW);
-        for (const Draw* draw : draws) Make(*draw, nothing);
+        Targets targets;
+        for (const Draw* draw : draws) Make(*draw, nothing, targets);
         glFinish();
     }
     context.Leave();
     return int(draws.size());
 }
 
-void Rehearsal::Make(const Draw& draw, GLuint nothing) {
+void Rehearsal::Make(const Draw& draw, GLuint nothing, Targets& targets) {
     const GlVertexArray layout;
     glBindVertexArray(layout);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, nothing);
@@ -142,13 +187,7 @@ void Rehearsal::Make(const Draw& draw, GLuint nothing) {
     }
     const GlFramebuffer framebuffer;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    for (auto [point, attachment] : AttachmentsOf(draw)) {
-        if (attachment->type == GL_TEXTURE) {
-            glFramebufferTexture2D(GL_FRAMEBUFFER, point, GL_TEXTURE_2D, attachment->name, attachment->level);
-        } else if (attachment->type == GL_RENDERBUFFER) {
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, point, GL_RENDERBUFFER, attachment->name);
-        }
-    }
+    for (auto [point, attachment] : AttachmentsOf(draw)) targets.Attach(point, *attachment);
     const GLenum output = draw.color.type == GL_NONE ? GL_NONE : GL_COLOR_ATTACHMENT0;
     glDrawBuffers(1, &output);
     glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBlock, draw.frameBlock);

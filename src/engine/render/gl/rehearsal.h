@@ -17,6 +17,8 @@ class Window;
 // A driver that compiles a shader for each way it is drawn, as one that draws on the processor does in a scene's first
 // frame, so compiles side by side what it would compile one after another. It keeps what it compiled on disk, where
 // the frame drawn for real finds it. Draws into the window are left out: a helper has a surface of its own.
+// A helper draws into render targets of its own, of the same kinds and formats: the driver keeps its state for a
+// shared render target in the object itself, and two contexts that draw into one at once corrupt its memory.
 class Rehearsal {
 public:
     // Notes the state in which the bound mesh would now be drawn, unless it is drawn into the window.
@@ -35,9 +37,10 @@ private:
         bool operator==(const Attribute&) const = default;
     };
     struct Attachment {
-        GLint type, name, level;
-        bool operator==(const Attachment&) const = default;
+        GLint type, format, samples;
+        auto operator<=>(const Attachment&) const = default;
     };
+    class Targets;
     // What the painter may change between draws. The driver's compiled forms depend on some of it.
     struct Draw {
         GLint program, frameBlock;
@@ -54,7 +57,7 @@ private:
 
     // On a helper's own thread.
     static int MakeAll(SharedContext& context, const std::vector<const Draw*>& draws);
-    static void Make(const Draw& draw, GLuint nothing);
+    static void Make(const Draw& draw, GLuint nothing, Targets& targets);
 
     std::vector<Draw> mDraws;
 };
