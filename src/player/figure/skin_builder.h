@@ -28,7 +28,7 @@ struct Outline {
     // The heights of the rings for the stretch between the first and the last of `cuts`, which rise: the cuts, where
     // colours may change, and enough others for the curves.
     // Below a detail of 1, the rows are longer.
-    std::vector<float> RingHeights(const std::vector<float>& cuts, float detail = 1) const;
+    std::vector<float> RingHeights(const std::vector<float>& cuts, float detail) const;
 };
 
 // Joins shapes into one mesh, and ties each to its bones.
