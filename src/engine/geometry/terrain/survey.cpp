@@ -1,5 +1,6 @@
 #include "engine/geometry/terrain/survey.h"
 
+#include "engine/base/jobs.h"
 #include "engine/geometry/noise.h"
 #include "engine/geometry/terrain/landscape.h"
 
@@ -8,6 +9,7 @@ namespace {
 
 constexpr float kSkirt = 60, kSkirtGrid = 18;
 constexpr float kCoarsestGrid = 8;
+constexpr std::size_t kPointsPerJob = 512;
 constexpr float kLandmarkClearance = 0.1f, kGridClearance = 0.55f;
 // Below this, the bed is only seen through the water's colour.
 constexpr float kDeep = -2.5f;
@@ -25,13 +27,35 @@ public:
     HeightMesh Run() {
         for (const Landscape::Landmark& landmark : mLandscape.FormLandmarks()) AddLandmark(landmark);
         AddSkirt();
-        for (float spacing = kCoarsestGrid; spacing >= 1; spacing /= 2) {
-            ForEachGridPoint(mArea, spacing, [&](Vec2 point) { Refine(point, spacing); });
-        }
+        for (const GridPoint& point : GridsOnLandscape()) Refine(point.exact, point.spacing);
         return std::move(mMesh);
     }
 
 private:
+    struct GridPoint {
+        Vec3 exact;
+        float spacing;
+    };
+
+    // The points of every grid, from the coarsest. The landscape's heights take most of a survey's time and are all
+    // that can be worked out side by side: half of them then go unused, but the survey takes half the time.
+    std::vector<GridPoint> GridsOnLandscape() const {
+        std::vector<GridPoint> points;
+        for (float spacing = kCoarsestGrid; spacing >= 1; spacing /= 2) {
+            ForEachGridPoint(mArea, spacing, [&](Vec2 point) { points.push_back({Raised(point, 0), spacing}); });
+        }
+        Jobs jobs;
+        for (std::size_t first = 0; first < points.size(); first += kPointsPerJob) {
+            jobs.Add([&, first] {
+                for (std::size_t i = first; i < std::min(first + kPointsPerJob, points.size()); ++i) {
+                    points[i].exact.y = mLandscape.HeightAt(Flat(points[i].exact));
+                }
+            });
+        }
+        jobs.Run();
+        return points;
+    }
+
     Vec3 OnLandscape(Vec2 point) const { return Raised(point, mLandscape.HeightAt(point)); }
 
     std::array<Vec3, 4> Corners() const {
@@ -69,13 +93,13 @@ private:
                normal.y < kWallNormal * glm::length(normal);
     }
 
-    void Refine(Vec2 point, float spacing) {
+    void Refine(Vec3 exact, float spacing) {
+        const Vec2 point = Flat(exact);
         const HeightMesh::Spot spot = mMesh.Locate(point, mLast);
         mLast = spot.triangle;
         const float meshed = mMesh.HeightAt(spot), clearance = mMesh.Clearance(point, mLast);
         if (clearance < kGridClearance || (spacing < 2 && meshed < kDeep && mDetail <= 1)) return;
         if (clearance < 1.5f && IsOnWall(mLast)) return;
-        const Vec3 exact = OnLandscape(point);
         // Even level ground needs some points, since light and haze are worked out at them.
         const bool sparse = clearance > (exact.y < kDeep ? 5 : 3) / mDetail;
         if (sparse || std::abs(exact.y - meshed) * mDetail > Tolerance(exact.y)) mMesh.Insert(exact, mLast);
