@@ -16,13 +16,27 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+// The game saves in the background: what a test reads or changes of the files comes after that.
+void Settle() {
+    if (Game::IsCreateAlive()) Game::Need().SettleSaves();
+}
+
 std::string Contents(const std::string& path) {
+    Settle();
     std::ostringstream bytes;
     bytes << std::ifstream(path, std::ios::binary).rdbuf();
     return bytes.str();
 }
 
-void Put(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+void Put(const std::string& path, const std::string& bytes) {
+    Settle();
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+void Remove(const std::string& path) {
+    Settle();
+    std::filesystem::remove(path);
+}
 
 // The expected bytes are built here from the machine's own, little-endian, and not by the game's writer.
 template <class... Values>
@@ -96,13 +110,13 @@ TEST_F(SaveTest, TheStageFileHoldsItsGroupsBlockByteForByte) {
 
             Start();
             MarkEverything(Game::Need(), stageNo);
-            std::filesystem::remove("stage.dat");
+            Remove("stage.dat");
             Game::Need().Save();
             EXPECT_EQ(Contents("stage.dat"), expected);
 
             Start();  // What it reads, it must write again.
             EXPECT_EQ(Hud().autoSaves, 0);
-            std::filesystem::remove("stage.dat");
+            Remove("stage.dat");
             Game::Need().Save();
             EXPECT_EQ(Contents("stage.dat"), expected);
         }
@@ -131,7 +145,7 @@ TEST_F(SaveTest, TheOtherThreeFilesByteForByte) {
     EXPECT_EQ(game.IsUseCharaType(), 15);
     EXPECT_EQ(game.IsPowerUpCharacter()[1][5], 9);
 
-    for (const char* name : {"system.dat", "common.dat", "player.dat"}) std::filesystem::remove(name);
+    for (const char* name : {"system.dat", "common.dat", "player.dat"}) Remove(name);
     game.Save();
     EXPECT_EQ(Contents("system.dat"), system);
     EXPECT_EQ(Contents("common.dat"), common);
@@ -192,6 +206,7 @@ TEST_F(SaveTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
     Game::Need().StageNo = 5;
     Game::Need().SetIsUseCharaType(3);
     Game::Need().Save();
+    Settle();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("stage.dat")));
     EXPECT_EQ(CountLogged("Save completed"), completed);
     EXPECT_EQ(Contents("stage.dat"), before);
@@ -205,7 +220,7 @@ TEST_F(SaveTest, ADamagedFileIsPutAsideAndTheOthersStillLoad) {
     Game::Need().Save();
     const std::string cutShort = Contents("stage.dat").substr(0, 200);
     Put("stage.dat", cutShort);
-    std::filesystem::remove("system.dat");
+    Remove("system.dat");
     std::filesystem::create_directory("system.dat");
 
     Start();

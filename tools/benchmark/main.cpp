@@ -124,10 +124,19 @@ private:
         figures.Add("triangles", most.triangles, budget::kTriangles, heaviestPlace);
     }
 
+    // The worst of several saves, each of which changes the stage file, while the frame waits.
     void MeasureSave(Figures& figures) {
-        std::vector<double> times(kSaves);
-        for (double& time : times) time = MillisecondsOf([] { Game::Need().Save(); });
-        figures.Add("saveMs", Percentile(times, 50), budget::kSave);
+        Game& game = Game::Need();
+        const int hints = game.HintOpenCnt;
+        std::vector<double> times;
+        for (int save = 0; save < kSaves; ++save) {
+            game.HintOpenCnt = hints + 1 + save % 2;
+            times.push_back(MillisecondsOf([&] { game.Save(); }));
+            game.SettleSaves();
+        }
+        game.HintOpenCnt = hints;
+        game.Save();
+        figures.Add("saveMs", Percentile(times, 100), budget::kSave);
     }
 
     Playtester& mTester;

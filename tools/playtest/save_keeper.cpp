@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/game/game.h"
 #include "engine/base/log.h"
 
 namespace tide {
 
 void SaveKeeper::BeginFrame() {
+    if (Game::IsCreateAlive()) Game::Need().SettleSaves();  // A copy made in mid-save would mix two.
     std::ifstream file("stage.dat", std::ios::binary);
     std::string bytes(std::istreambuf_iterator<char>(file), {});
     if (bytes == mLastStageFile) return;

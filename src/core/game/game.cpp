@@ -38,6 +38,7 @@ void Game::OnStart() {
 }
 
 void Game::OnApplicationPause(bool paused) {
+    if (paused) saveData.Settle();  // A phone may end a program that is in the background.
     if (paused || !ReturnAdshowFlg || ReturnAdshowCnt < kResumeWindowFrames) return;
     DisarmResume();
     if (auto* hud = GetWorld().FindByType<StageHudLink>()) hud->ShowResume();

@@ -39,7 +39,8 @@ public:
     void DisarmResume();
 
     // Saving (game_progress.cpp). These setters ask the stage HUD for an auto-save.
-    void Save();
+    void Save();  // In the background.
+    void SettleSaves() const { saveData.Settle(); }
     void Load();
     void ItemNumberSet(int no, int value);
     void ItemGimicSet(int gimic, int no, int value);

@@ -72,21 +72,32 @@ constexpr Format kStar{SaveData::StarDataName, "new star data created.", "",
 
 std::string PathOf(const Format& format) { return Common::GetDocumentPath().append(format.name); }
 
-bool WriteFile(const Format& format, const SaveData& data, const Progress& progress = {}) {
+// A file's path, and the bytes that it is to begin with.
+using Contents = std::pair<std::string, std::string>;
+
+Contents Encode(const Format& format, const SaveData& data, const Progress& progress) {
     BinaryWriter writer;
     writer(kSaveVersion);
     format.write(data, progress, writer);
+    return {PathOf(format), writer.Bytes()};
+}
 
-    const std::string path = PathOf(format);
+bool Store(const Contents& contents) {
+    const auto& [path, start] = contents;
     std::string bytes;
     if (Files::Read(path, bytes)) bytes.clear();
-    if (bytes.starts_with(writer.Bytes()))
-        return true;  // Most saves change one file, and waiting for the disk is dear.
-    bytes.replace(0, writer.Bytes().size(), writer.Bytes());  // A file never shrinks: a longer one keeps its tail.
+    if (bytes.starts_with(start)) return true;  // Most saves change one file, and waiting for the disk is dear.
+    bytes.replace(0, start.size(), start);      // A file never shrinks: a longer one keeps its tail.
 
     const std::error_code error = Files::Replace(path, bytes);
     if (error) Log::Error("{} could not be saved: {}", path, error.message());
     return !error;
+}
+
+// At once, after the saves that are still being written.
+bool WriteFile(const Format& format, const SaveData& data, const Progress& progress = {}) {
+    data.Settle();
+    return Store(Encode(format, data, progress));
 }
 
 bool DecodeFile(const Format& format, std::string_view bytes, SaveData& data, Progress& progress) {
@@ -115,6 +126,7 @@ bool PutAside(const std::string& path, std::string_view reason) {
 }
 
 void ReadFile(const Format& format, SaveData& data, Progress& progress) {
+    data.Settle();
     const std::string path = PathOf(format);
     std::string bytes;
     const std::error_code error = Files::Read(path, bytes);
@@ -144,14 +156,24 @@ void SaveData::Describe(TypeInfo<SaveData>& type) {
         .Field("commonSaveData", &SaveData::commonSaveData);
 }
 
-bool SaveData::Save(const Progress& progress) const {
-    // One file that fails must not cost the others.
-    bool saved = SaveSystemData();
-    saved &= SaveCommonData();
-    saved &= SaveStageData(progress);
-    saved &= SavePlayerData();
-    if (saved) Log::Info("Save completed");
-    return saved;
+void SaveData::Save(const Progress& progress) const {
+    std::vector<Contents> files;
+    for (const Format* format : {&kSystem, &kCommon, &kStage, &kPlayer})
+        files.push_back(Encode(*format, *this, progress));
+    mWriter->Give([files = std::move(files)] {
+        bool saved = true;
+        for (const Contents& file : files) saved &= Store(file);  // One file that fails must not cost the others.
+        if (saved) Log::Info("Save completed");
+    });
+}
+
+void SaveData::Settle() const { mWriter->Wait(); }
+
+std::shared_ptr<BackgroundWriter> SaveData::SharedWriter() {
+    static std::weak_ptr<BackgroundWriter> shared;
+    std::shared_ptr<BackgroundWriter> writer = shared.lock();
+    if (!writer) shared = writer = std::make_shared<BackgroundWriter>();
+    return writer;
 }
 
 void SaveData::Load(Progress& progress) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "core/save/progress.h"
 #include "core/save/records.h"
+#include "engine/device/background_writer.h"
 
 namespace tide {
 
@@ -26,8 +28,11 @@ public:
 
     static void Describe(TypeInfo<SaveData>& type);
 
-    // The system, common, stage and player files. A file that cannot be written is logged and stays as it was.
-    bool Save(const Progress& progress) const;
+    // The system, common, stage and player files, as they are now, written in the background. A file that cannot be
+    // written is logged and stays as it was. A later save that comes while this one waits takes its place.
+    void Save(const Progress& progress) const;
+    // Returns once the saves are on the disk. Every other read and write of a file waits for them.
+    void Settle() const;
     // A missing file is created from what is in memory. So is a damaged one, after it has been put aside.
     void Load(Progress& progress);
 
@@ -60,6 +65,12 @@ public:
     StageRecords standardStageInfoData{}, flagHuntStageInfoData{};
     StarData starData;
     CommonSaveData commonSaveData;
+
+private:
+    // All write the same files, so they share one writer, which finishes its work when the last of them goes.
+    static std::shared_ptr<BackgroundWriter> SharedWriter();
+
+    std::shared_ptr<BackgroundWriter> mWriter = SharedWriter();
 };
 
 }  // namespace tide
