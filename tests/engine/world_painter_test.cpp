@@ -304,17 +304,31 @@ TEST_F(WorldPainterTest, ThingsOutOfTheSeasReachLookAsTheyWouldWithinIt) {
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
-// Even when no camera draws the world, as behind a menu.
-TEST_F(WorldPainterTest, OnlyTheFirstFrameOfASceneIsRehearsed) {
+// Only the first frame of a scene, even when no camera draws the world, as behind a menu; and only while the driver is
+// slow to compile. What counts as slow is chosen here: an hour is never, and no time at all is always.
+TEST_F(WorldPainterTest, TheFirstFrameOfASceneIsRehearsedWhileTheDriverIsSlow) {
     GetWorld().GetSystem<RenderSystem>().overlay = [](std::vector<Quad>& quads) {
         quads.push_back(Quad::Covering({10, 10, 20, 20}, nullptr, {1, 0, 0}));
     };
-    mPainter->RehearseOn(*mWindow);
-    for (int scene = 0; scene < 2; ++scene) {
-        LoadObjects("- {name: box, Model: {parts: [{shape: Box}]}}");
-        for (const int draws : {1, 0, 0}) {
+    constexpr std::string_view kBox = "- {name: box, Model: {parts: [{shape: Box}]}}\n";
+    const std::string seen = fmt::format("{}- {{name: camera, position: [0, 1, -4], Camera: {{}}}}", kBox);
+    const struct {
+        std::chrono::milliseconds slow;
+        std::string_view objects;
+        std::vector<bool> rehearsed;  // Each frame of the scene.
+    } scenes[] = {
+        {std::chrono::hours(1), kBox, {true, false, false}},  // Until the driver is known to be quick.
+        {std::chrono::hours(1), kBox, {false, false}},
+        {std::chrono::milliseconds(0), seen, {false, false}},  // Its first frame finds the driver slow.
+        {std::chrono::milliseconds(0), seen, {true, false}},
+        {std::chrono::milliseconds(0), kBox, {true, false}},
+    };
+    for (const auto& scene : scenes) {
+        mPainter->RehearseOn(*mWindow, scene.slow);
+        LoadObjects(std::string(scene.objects));
+        for (const bool rehearsed : scene.rehearsed) {
             mPainter->Draw();
-            EXPECT_EQ(mPainter->Stats().rehearsed, draws);
+            EXPECT_EQ(mPainter->Stats().rehearsed > 0, rehearsed);
         }
     }
 }

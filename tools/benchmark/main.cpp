@@ -161,7 +161,7 @@ int Run() {
     const std::unique_ptr<World> world = CreateGameWorld({});
     world->LoadSceneNow(kFirstScene);
     Playtester tester(*world, ".");
-    WorldPainter* painter = tester.Painter(error);
+    WorldPainter* painter = tester.Painter(error, true);
     if (!painter) {
         Log::Error("Cannot draw: {}", error);
         return 1;

@@ -118,9 +118,10 @@ bool Playtester::StepUntil(const std::function<bool()>& condition, float seconds
     return true;
 }
 
-WorldPainter* Playtester::Painter(std::string& error) {
+WorldPainter* Playtester::Painter(std::string& error, bool rehearsesAsTheGame) {
     if (!mWindow) mWindow = Window::OpenUnseen(error);
     if (mWindow && !mPainter) mPainter = WorldPainter::Create(mWorld, error);
+    if (mPainter && rehearsesAsTheGame && WorldPainter::IsSoftware()) mPainter->RehearseOn(*mWindow);
     return mPainter.get();
 }
 

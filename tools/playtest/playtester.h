@@ -48,8 +48,9 @@ public:
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, float seconds);
     // Runs a command that only looks.
     Reply Look(std::span<const std::string> words);
-    // Made on first use. Null, with the reason in `error`, where there is no OpenGL.
-    WorldPainter* Painter(std::string& error);
+    // Made on first use. Null, with the reason in `error`, where there is no OpenGL. It draws on one context, unless
+    // it is to rehearse the first frames of scenes on others as the game does on a software renderer.
+    WorldPainter* Painter(std::string& error, bool rehearsesAsTheGame = false);
     std::string PathOf(const std::string& file) const;
 
     // A block's commands are passed over unless it is entered.

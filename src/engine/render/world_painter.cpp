@@ -59,7 +59,7 @@ struct WorldPainter::Parts {
     std::vector<Handle<Camera>> cameras;
     std::vector<Quad> overlay;
     Window* rehearsalWindow = nullptr;
-    int rehearsedScene = -1;  // By its number.
+    int firstFramedScene = -1;  // By its number: the scene whose first frame has been drawn.
 };
 
 void WorldPainter::Parts::ListCameras() {
@@ -125,8 +125,9 @@ void WorldPainter::SetQuality(PaintQuality quality) {
     mParts->target = RenderTarget(mParts->screen.x, mParts->screen.y, quality.multisampled);
 }
 
-void WorldPainter::RehearseOn(Window& window) {
+void WorldPainter::RehearseOn(Window& window, std::optional<std::chrono::milliseconds> slowDraw) {
     mParts->rehearsalWindow = &window;
+    if (slowDraw) mParts->gpu.compiling.slow = *slowDraw;
     mParts->scene.RehearseAheadOn(window);
 }
 
@@ -143,12 +144,14 @@ void WorldPainter::Draw() {
 
     parts.gpu.stats = {};
     const int scene = parts.system.SceneNumber();
-    if (parts.rehearsalWindow && std::exchange(parts.rehearsedScene, scene) != scene) {
+    const bool isFirstFrame = std::exchange(parts.firstFramedScene, scene) != scene;
+    if (parts.rehearsalWindow && isFirstFrame && parts.gpu.compiling.isSlow) {
         Rehearsal rehearsal;
         parts.gpu.rehearsal = &rehearsal;
         parts.DrawFrame();
         parts.gpu.rehearsal = nullptr;
         parts.gpu.stats.rehearsed = rehearsal.Perform(*parts.rehearsalWindow);
+        parts.gpu.compiling.NoteRehearsed(rehearsal.SlowestDraw());
     }
     parts.DrawFrame();
     parts.gpu.Sweep();

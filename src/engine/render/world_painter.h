@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,8 +42,9 @@ public:
     void SetFreeCamera(std::optional<View> view);
     // The first frame of each scene, and the shaders that a scene which waits compiles ahead, are then rehearsed on
     // contexts that the window shares, for the driver to compile them side by side. The window is the one whose
-    // context this painter draws with.
-    void RehearseOn(Window& window);
+    // context this painter draws with. That stops while the driver is quick, as one is that kept its compiled forms
+    // on disk, and begins again once a draw takes it longer than `slowDraw`.
+    void RehearseOn(Window& window, std::optional<std::chrono::milliseconds> slowDraw = {});
 
     // Draws every camera into a picture of the device's screen size.
     void Draw();

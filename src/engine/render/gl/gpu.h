@@ -7,6 +7,7 @@
 
 #include "engine/render/gl/gpu_mesh.h"
 #include "engine/render/gl/programs.h"
+#include "engine/render/gl/rehearsal.h"
 #include "engine/render/gl/stream_buffer.h"
 #include "engine/render/texture.h"
 #include "engine/render/world_painter.h"
@@ -14,7 +15,6 @@
 namespace tide {
 
 class Jobs;
-class Rehearsal;
 
 // A picture ready for upload, with the smaller levels of its mipmap if it has one.
 struct Painting {
@@ -49,6 +49,7 @@ public:
     Programs programs;
     PaintStats stats;
     Rehearsal* rehearsal = nullptr;  // While it is set, draws are only noted in it.
+    CompileSpeed compiling;
 
 private:
     template <class Source, class Copy>

@@ -147,16 +147,20 @@ int Rehearsal::Perform(Window& window) {
     // What this context made and changed for the frame is to be seen by the others.
     glFlush();
     std::vector<int> made(contexts.size());
+    std::vector<Duration> slowest(contexts.size());
     {
         std::vector<std::jthread> helpers;
         for (std::size_t helper = 0; helper < contexts.size(); ++helper) {
-            helpers.emplace_back([&, helper] { made[helper] = MakeAll(contexts[helper], shares[helper]); });
+            helpers.emplace_back(
+                [&, helper] { made[helper] = MakeAll(contexts[helper], shares[helper], slowest[helper]); });
         }
     }
+    mSlowest = std::ranges::max(slowest);
     return std::reduce(made.begin(), made.end());
 }
 
-int Rehearsal::MakeAll(SharedContext& context, const std::vector<const Draw*>& draws) {
+// The driver compiles a draw's forms as it is made.
+int Rehearsal::MakeAll(SharedContext& context, const std::vector<const Draw*>& draws, Duration& slowest) {
     if (!context.Enter()) return 0;
     {
         // Three times the first vertex: a triangle with no inside.
@@ -165,7 +169,11 @@ int Rehearsal::MakeAll(SharedContext& context, const std::vector<const Draw*>& d
         constexpr GLuint kIndices[3] = {};
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof kIndices, kIndices, GL_STATIC_DRAW);
         Targets targets;
-        for (const Draw* draw : draws) Make(*draw, nothing, targets);
+        for (const Draw* draw : draws) {
+            const auto start = std::chrono::steady_clock::now();
+            Make(*draw, nothing, targets);
+            slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
+        }
         glFinish();
     }
     context.Leave();

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <array>
+#include <chrono>
 #include <vector>
 
 #include "engine/render/gl/programs.h"
@@ -11,6 +12,20 @@ namespace tide {
 
 class SharedContext;
 class Window;
+
+using Duration = std::chrono::steady_clock::duration;
+
+// Whether rehearsing pays: it does while the driver takes long over the ways of drawing that are new to it, as one
+// does that has kept nothing on disk from an earlier run. Where it has, a rehearsal would cost a scene's load some
+// 100 to 200 ms for nothing, most of it in making the contexts. Until anything is known, it is taken to pay.
+struct CompileSpeed {
+    Duration slow = std::chrono::milliseconds(40);  // A draw that takes longer had its forms compiled anew.
+    bool isSlow = true;
+
+    // The slowest draw of a rehearsal, or of a frame drawn without one.
+    void NoteRehearsed(Duration slowest) { isSlow = slowest > slow; }
+    void NoteDrawn(Duration taken) { isSlow |= taken > slow; }
+};
 
 // A frame drawn twice, the first time only noted. The noted draws are then made on contexts that share the window's
 // objects, shading no pixel, with all of one shader's on one context so that no shader is used by two threads at once.
@@ -25,6 +40,8 @@ public:
     void Note();
     // Returns once every draw noted is made, with how many were.
     int Perform(Window& window);
+    // Of the last Perform.
+    Duration SlowestDraw() const { return mSlowest; }
 
 private:
     static constexpr GLuint kAttributes = 8;  // More than any mesh has.
@@ -55,11 +72,12 @@ private:
         bool operator==(const Draw&) const = default;
     };
 
-    // On a helper's own thread.
-    static int MakeAll(SharedContext& context, const std::vector<const Draw*>& draws);
+    // On a helper's own thread. Gives how many were made, and the longest that one took.
+    static int MakeAll(SharedContext& context, const std::vector<const Draw*>& draws, Duration& slowest);
     static void Make(const Draw& draw, GLuint nothing, Targets& targets);
 
     std::vector<Draw> mDraws;
+    Duration mSlowest{};
 };
 
 }  // namespace tide

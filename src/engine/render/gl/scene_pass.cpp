@@ -19,8 +19,6 @@ constexpr float kNoSeaLevel = -1000;
 constexpr float kClearWaterDepth = 4.5f;  // Metres; below that the sea bed cannot be seen from above.
 constexpr float kShadowedDepth = 1;
 constexpr float kDryHeight = 0.25f;  // Metres above the sea; the shaders' shore and sunken colours end below it.
-// Of a look compiled ahead: one that the driver kept takes some 5 ms, one that it compiles 150 or more.
-constexpr std::chrono::milliseconds kSlowPriming{40};
 
 // The ways of drawing that the areas have in common beyond the title's: ground, props mossy, bare and two-sided, also
 // wholly above the sea as most of an area lies, figures and glass, all in lamplight. Plain or under water they are
@@ -128,10 +126,32 @@ std::vector<const Texture*> ScenePass::PlanAhead(bool isNewScene, Jobs& jobs) {
 
 // Every look of the scene, so that no shader is compiled and no picture decoded in mid-play.
 void ScenePass::WarmUp(const Sight& sight, Features features) {
-    for (const Look& look : mNewLooks) Prime(look, features);
+    std::vector<std::pair<Look, Features>> looks;
+    for (const Look& look : mNewLooks) looks.emplace_back(look, features);
     features.dry = true;
-    mDrawables.GetScenery().Merged().ForEachLookAbove(sight.dryAbove, [&](const Look& look) { Prime(look, features); });
+    mDrawables.GetScenery().Merged().ForEachLookAbove(sight.dryAbove,
+                                                      [&](const Look& look) { looks.emplace_back(look, features); });
     if (!mGpu.rehearsal) mNewLooks.clear();
+    PrimeAll(looks);
+}
+
+// One after another while the driver is quick, or where the frame was rehearsed; once one takes it long, the rest are
+// rehearsed together.
+void ScenePass::PrimeAll(std::span<const std::pair<Look, Features>> looks) {
+    const bool isTimed = !mGpu.rehearsal && mGpu.stats.rehearsed == 0;
+    auto next = looks.begin();
+    for (; next != looks.end() && !(isTimed && mRehearsalWindow && mGpu.compiling.isSlow); ++next) {
+        const auto start = std::chrono::steady_clock::now();
+        Prime(next->first, next->second);
+        if (isTimed) mGpu.compiling.NoteDrawn(std::chrono::steady_clock::now() - start);
+    }
+    if (next == looks.end()) return;
+    Rehearsal rehearsal;
+    mGpu.rehearsal = &rehearsal;
+    for (; next != looks.end(); ++next) Prime(next->first, next->second);
+    mGpu.rehearsal = nullptr;
+    rehearsal.Perform(*mRehearsalWindow);
+    mGpu.compiling.NoteRehearsed(rehearsal.SlowestDraw());
 }
 
 // Draws nothing with the look: the driver compiles its shader for the way it is drawn, and the picture is uploaded.
@@ -144,7 +164,7 @@ void ScenePass::Prime(const Look& look, Features features) {
 
 // One shader a frame, so that no frame takes long; then one look a frame is drawn with, which has the driver compile
 // it for the way it is drawn. A driver on the processor takes up to a third of a second over that where it has not
-// kept the result from an earlier run: once the first took long, the rest are rehearsed at once, side by side.
+// kept the result from an earlier run: while it is slow, the rest are rehearsed at once, side by side.
 void ScenePass::CompileAhead(bool softShadows) {
     if (mGpu.rehearsal) return;
     if (!mAhead) mAhead = ListUsualLooks(softShadows);
@@ -153,18 +173,14 @@ void ScenePass::CompileAhead(bool softShadows) {
         if (mGpu.programs.Compile(shader, form)) return;
     }
     if (mAhead->empty()) return;
-    if (!mRehearsalWindow || !mAheadIsSlow) {
+    if (!mRehearsalWindow || !mGpu.compiling.isSlow) {
         const auto start = std::chrono::steady_clock::now();
         Prime(mAhead->back().first, mAhead->back().second);
         mAhead->pop_back();
-        mAheadIsSlow = std::chrono::steady_clock::now() - start > kSlowPriming;
+        mGpu.compiling.NoteDrawn(std::chrono::steady_clock::now() - start);
         return;
     }
-    Rehearsal rehearsal;
-    mGpu.rehearsal = &rehearsal;
-    for (const auto& [look, features] : *mAhead) Prime(look, features);
-    mGpu.rehearsal = nullptr;
-    rehearsal.Perform(*mRehearsalWindow);
+    PrimeAll(*mAhead);
     mAhead->clear();
 }
 

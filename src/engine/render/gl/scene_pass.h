@@ -2,6 +2,7 @@
 
 #include <future>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/gl/frame_uniforms.h"
@@ -38,6 +39,7 @@ private:
     // Adds the painting of pictures and the mapping of shores; returns the pictures to upload once they are done.
     std::vector<const Texture*> PlanAhead(bool isNewScene, Jobs& jobs);
     void WarmUp(const Sight& sight, Features features);
+    void PrimeAll(std::span<const std::pair<Look, Features>> looks);
     void Prime(const Look& look, Features features);
     void CompileAhead(bool softShadows);
     void Clear(const Lens& lens, const Setting& setting, Rect viewport) const;
@@ -66,7 +68,6 @@ private:
     GpuMesh mNothing;                                              // A single point, which draws nothing.
     std::optional<std::vector<std::pair<Look, Features>>> mAhead;  // Listed in the first scene that waits.
     Window* mRehearsalWindow = nullptr;
-    bool mAheadIsSlow = false;  // The driver took long to draw with the last look compiled ahead.
     std::vector<Sea*> mWaters;
     std::vector<const Lamp*> mLamps;
     // Each with its sorting order, and its distance or the negative of that.
