@@ -1,5 +1,6 @@
 #include "engine/device/background_writer.h"
 
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -9,10 +10,16 @@ BackgroundWriter::~BackgroundWriter() { Wait(); }
 
 // A thread for each run of work, which ends with it, so that a process that forks while none runs writes in the child.
 void BackgroundWriter::Give(std::function<void()> work) {
-    const std::lock_guard lock(mMutex);
-    mWaiting = std::move(work);
-    if (std::exchange(mIsWorking, true)) return;
-    std::thread([this] { Work(); }).detach();
+    {
+        const std::lock_guard lock(mMutex);
+        mWaiting = std::move(work);
+        if (std::exchange(mIsWorking, true)) return;
+    }
+    try {
+        std::thread([this] { Work(); }).detach();
+    } catch (const std::system_error&) {
+        Work();  // With no thread to spare, the caller waits after all.
+    }
 }
 
 void BackgroundWriter::Wait() {
