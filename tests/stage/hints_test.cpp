@@ -96,6 +96,17 @@ TEST_F(HintsTest, AVideoThatIsClosedEarlyOpensNothing) {
     EXPECT_EQ(TheGame().HintOpen1, -1);
 }
 
+// Asked for as the scene fades out, and closed early in the next, the video's answer finds a HUD that has not yet
+// started: it has no window to go back to.
+TEST_F(HintsTest, AVideoClosedEarlyInTheNextSceneOpensNothingThere) {
+    Enter("Standard00");
+    ASSERT_TRUE(Play("press OpenSelectHintGUI\npress OpenConfirmHintGUI01\npress ConfirmHintYes"));
+    GetWorld().LoadSceneNow("Standard00");
+    ASSERT_TRUE(Play("press Close\nstep 60"));
+    EXPECT_FALSE(IsShown("SelectHint"));
+    EXPECT_TRUE(Hud().IsUsable());
+}
+
 TEST_F(HintsTest, WithoutAVideoTheErrorWindowLeadsBackToPlay) {
     Launch({.isOnline = false});
     Enter("Standard00");

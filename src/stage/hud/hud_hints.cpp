@@ -212,9 +212,11 @@ void BeachGameGUIManager::ConfirmHintNo() {
     ConfirmSkipNo();
 }
 
+// Back to the selection that the confirmation or the video came from. Out of hint mode there is none: a video that
+// was shown as the scene before faded out closes in this one.
 void BeachGameGUIManager::ConfirmSkipNo() {
     confirmskipGUI->Hide();
-    OpenSelectHintGUI();
+    if (HintFlg) OpenSelectHintGUI();
 }
 
 void BeachGameGUIManager::CloseNetErrorGUI() {
