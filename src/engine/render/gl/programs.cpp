@@ -1,5 +1,6 @@
 #include "engine/render/gl/programs.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 
@@ -78,16 +79,28 @@ const Program& Programs::Use(Shader shader, Features features) {
 }
 
 bool Programs::Compile(Shader shader, Features features) {
-    const auto [entry, fresh] = mPrograms.try_emplace({shader, features});
-    if (fresh) {
-        std::string error;
-        entry->second = Build(entry->first, error);
-        if (!entry->second.name) Log::Error("{}", error);
-    }
-    return fresh;
+    if (mPrograms.contains({shader, features})) return false;
+    std::string error;
+    Program program = Build({shader, features}, error);
+    Adopt({shader, features}, program, error);
+    return true;
 }
 
-Program Programs::Build(Key key, std::string& error) const {
+std::vector<ShaderForm> Programs::Lacking(std::span<const ShaderForm> forms) const {
+    std::vector<ShaderForm> lacking;
+    for (const ShaderForm& form : forms) {
+        if (!mPrograms.contains(form) && std::ranges::find(lacking, form) == lacking.end()) lacking.push_back(form);
+    }
+    return lacking;
+}
+
+void Programs::Adopt(ShaderForm form, Program program, const std::string& error) {
+    if (!program.name) Log::Error("{}", error);
+    const auto [entry, fresh] = mPrograms.try_emplace(form, program);
+    if (!fresh) glDeleteProgram(program.name);
+}
+
+Program Programs::Build(ShaderForm key, std::string& error) const {
     const std::string files[] = {"Shaders/frame.glsl", "Shaders/surface.glsl", FileOf(key.first)};
     std::string source;
     for (int number = 0; const std::string& file : files) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/render/gl/gl_object.h"
 
@@ -31,6 +33,9 @@ struct Features {
 enum TextureUnit { kPictureUnit, kNoiseUnit, kShadowUnit };
 inline constexpr GLuint kFrameBlock = 0;
 
+// A shader in one of its forms.
+using ShaderForm = std::pair<Shader, Features>;
+
 struct Program {
     GLuint name = 0;
     GLint toWorld = -1, normalToWorld = -1, tint = -1, parameters = -1, mossEdge = -1, mossHeart = -1, shoreFrame = -1;
@@ -48,13 +53,16 @@ public:
     // Compiles that form unless it has it. True if it had to.
     bool Compile(Shader shader, Features features);
 
+    // Of those forms, the ones that it has not compiled, each once.
+    std::vector<ShaderForm> Lacking(std::span<const ShaderForm> forms) const;
+    // On any thread whose context shares this one's objects. An error is told in `error`.
+    Program Build(ShaderForm form, std::string& error) const;
+    // Takes in what Build gave, on the drawing thread.
+    void Adopt(ShaderForm form, Program program, const std::string& error);
+
 private:
-    using Key = std::pair<Shader, Features>;
-
-    Program Build(Key key, std::string& error) const;
-
     const Assets& mAssets;
-    std::map<Key, Program> mPrograms;
+    std::map<ShaderForm, Program> mPrograms;
 };
 
 }  // namespace tide

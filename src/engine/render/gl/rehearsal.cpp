@@ -126,12 +126,49 @@ void Rehearsal::Note() {
     if (std::ranges::find(mDraws, draw) == mDraws.end()) mDraws.push_back(draw);
 }
 
+Rehearsal::Rehearsal() = default;
+Rehearsal::~Rehearsal() = default;
+
+std::span<SharedContext> Rehearsal::Helpers(Window& window, std::size_t count) {
+    const std::size_t most = std::max(int(std::thread::hardware_concurrency()) - 1, 1);
+    count = std::min(count, most);
+    if (mHelpers.size() < count) {
+        for (SharedContext& made : window.ShareContexts(int(count - mHelpers.size())))
+            mHelpers.push_back(std::move(made));
+    }
+    return std::span(mHelpers).first(std::min(count, mHelpers.size()));
+}
+
+void Rehearsal::Build(Programs& programs, std::span<const ShaderForm> forms, Window& window) {
+    const std::vector<ShaderForm> lacking = programs.Lacking(forms);
+    if (lacking.size() < 2) return;  // The frame compiles it as it comes to it.
+    const std::span<SharedContext> helpers = Helpers(window, lacking.size());
+    std::vector<Program> built(lacking.size());
+    std::vector<std::string> errors(lacking.size());
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t helper = 0; helper < helpers.size(); ++helper) {
+            threads.emplace_back([&, helper] {
+                if (!helpers[helper].Enter()) return;
+                for (std::size_t i = helper; i < lacking.size(); i += helpers.size())
+                    built[i] = programs.Build(lacking[i], errors[i]);
+                glFinish();
+                helpers[helper].Leave();
+            });
+        }
+    }
+    // Whatever no helper could build is built here.
+    for (std::size_t i = 0; i < lacking.size(); ++i) {
+        if (!built[i].name && errors[i].empty()) built[i] = programs.Build(lacking[i], errors[i]);
+        programs.Adopt(lacking[i], built[i], errors[i]);
+    }
+}
+
 int Rehearsal::Perform(Window& window) {
     const std::vector<Draw> noted = std::exchange(mDraws, {});
     std::map<GLint, std::vector<const Draw*>> byProgram;
     for (const Draw& draw : noted) byProgram[draw.program].push_back(&draw);
-    const int cores = int(std::thread::hardware_concurrency());
-    std::vector<SharedContext> contexts = window.ShareContexts(std::min(int(byProgram.size()), std::max(cores - 1, 1)));
+    const std::span<SharedContext> contexts = Helpers(window, byProgram.size());
     if (contexts.empty()) return 0;
 
     // The programs with most draws first, each to the helper with fewest so far.

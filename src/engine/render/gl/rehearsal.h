@@ -4,6 +4,7 @@
 
 #include <array>
 #include <chrono>
+#include <span>
 #include <vector>
 
 #include "engine/render/gl/programs.h"
@@ -36,6 +37,12 @@ struct CompileSpeed {
 // shared render target in the object itself, and two contexts that draw into one at once corrupt its memory.
 class Rehearsal {
 public:
+    Rehearsal();
+    ~Rehearsal();
+
+    // Compiles those of the shaders' forms that are new, side by side on the helpers: a driver that takes some 10 ms
+    // over each would hold the frame up for a tenth of a second.
+    void Build(Programs& programs, std::span<const ShaderForm> forms, Window& window);
     // Notes the state in which the bound mesh would now be drawn, unless it is drawn into the window.
     void Note();
     // Returns once every draw noted is made, with how many were.
@@ -72,10 +79,13 @@ private:
         bool operator==(const Draw&) const = default;
     };
 
+    // At least that many helpers, if the window can share so many contexts.
+    std::span<SharedContext> Helpers(Window& window, std::size_t count);
     // On a helper's own thread. Gives how many were made, and the longest that one took.
     static int MakeAll(SharedContext& context, const std::vector<const Draw*>& draws, Duration& slowest);
     static void Make(const Draw& draw, GLuint nothing, Targets& targets);
 
+    std::vector<SharedContext> mHelpers;  // Made once they are needed, and kept until the rehearsal ends.
     std::vector<Draw> mDraws;
     Duration mSlowest{};
 };

@@ -74,6 +74,10 @@ void ScenePass::Draw(View view, GLuint framebuffer, Rect viewport, bool softShad
     const std::vector<const Texture*> pictures = PlanAhead(isNewScene, ahead);
     ahead.Start();
     const bool submerged = setting.atmosphere.underwater;
+    const Features features{.submerged = submerged, .lamps = mHasLamps || !mLamps.empty(), .softShadows = softShadows};
+    const float dryAbove = submerged ? Exposure::kNoLimit : setting.seaLevel + kDryHeight;
+    if (isNewScene && mGpu.rehearsal && mRehearsalWindow)
+        mGpu.rehearsal->Build(mGpu.programs, ListForms(dryAbove, features), *mRehearsalWindow);
     glEnable(GL_DEPTH_TEST);
     const float shadowFloor = submerged ? kNoSeaLevel : setting.seaLevel - kShadowedDepth;
     mShadows.Update(setting.toSun, view.position, view.lens.layers, {setting.atmosphere.shadowArea, shadowFloor});
@@ -84,8 +88,7 @@ void ScenePass::Draw(View view, GLuint framebuffer, Rect viewport, bool softShad
     const Mat4 toClip = view.WorldToClip(viewport.width / viewport.height);
     Sight sight(view, toClip);
     if (setting.sea && !submerged) sight.floor = setting.seaLevel - kClearWaterDepth;
-    if (!submerged) sight.dryAbove = setting.seaLevel + kDryHeight;
-    const Features features{.submerged = submerged, .lamps = mHasLamps || !mLamps.empty(), .softShadows = softShadows};
+    sight.dryAbove = dryAbove;
     UploadFrame(view, toClip, sight, setting);
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -124,13 +127,27 @@ std::vector<const Texture*> ScenePass::PlanAhead(bool isNewScene, Jobs& jobs) {
     return pictures;
 }
 
-// Every look of the scene, so that no shader is compiled and no picture decoded in mid-play.
-void ScenePass::WarmUp(const Sight& sight, Features features) {
+std::vector<std::pair<Look, Features>> ScenePass::LooksToWarm(float dryAbove, Features features) {
     std::vector<std::pair<Look, Features>> looks;
     for (const Look& look : mNewLooks) looks.emplace_back(look, features);
     features.dry = true;
-    mDrawables.GetScenery().Merged().ForEachLookAbove(sight.dryAbove,
+    mDrawables.GetScenery().Merged().ForEachLookAbove(dryAbove,
                                                       [&](const Look& look) { looks.emplace_back(look, features); });
+    return looks;
+}
+
+// Those of the looks, of the sky and the sea, and the plain forms that the shadows and the quads are drawn with.
+std::vector<ShaderForm> ScenePass::ListForms(float dryAbove, Features features) {
+    std::vector<ShaderForm> forms{
+        {Shader::Depth, {}}, SkyDome::FormFor(features), WaterPass::FormFor(features), {Shader::Quad, {}}};
+    for (const auto& [look, lookFeatures] : LooksToWarm(dryAbove, features))
+        forms.push_back(look.ShaderFor(lookFeatures));
+    return forms;
+}
+
+// Every look of the scene, so that no shader is compiled and no picture decoded in mid-play.
+void ScenePass::WarmUp(const Sight& sight, Features features) {
+    const std::vector<std::pair<Look, Features>> looks = LooksToWarm(sight.dryAbove, features);
     if (!mGpu.rehearsal) mNewLooks.clear();
     PrimeAll(looks);
 }

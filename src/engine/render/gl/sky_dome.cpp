@@ -32,7 +32,8 @@ SkyDome::SkyDome() : mMesh(BuildDome()), mCloudsInWork(std::async(std::launch::a
 
 void SkyDome::Draw(Gpu& gpu, Features features, bool whole) {
     if (mCloudsInWork.valid()) mClouds = Upload(mCloudsInWork.get(), {.mipMapped = false, .repeats = true});
-    gpu.programs.Use(Shader::Sky, {.submerged = features.submerged});
+    const auto [shader, form] = FormFor(features);
+    gpu.programs.Use(shader, form);
     glBindTexture(GL_TEXTURE_2D, mClouds);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);

@@ -11,6 +11,7 @@ class SkyDome {
 public:
     SkyDome();
 
+    static ShaderForm FormFor(Features features) { return {Shader::Sky, {.submerged = features.submerged}}; }
     // Without `whole` it stops just below the horizon, and leaves the rest to the sea.
     void Draw(Gpu& gpu, Features features, bool whole);
 

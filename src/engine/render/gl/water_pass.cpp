@@ -43,7 +43,8 @@ void WaterPass::Draw(Gpu& gpu, Sea& sea, const Sight& sight, Features features) 
         if (built.shores) Upload(surface, *built.shores);
     }
     const Mat4 moved = sea.Owner().WorldMatrix() * surface.worldToOwner;
-    const Program& program = gpu.programs.Use(Shader::Sea, {.submerged = features.submerged, .lamps = features.lamps});
+    const auto [shader, form] = FormFor(features);
+    const Program& program = gpu.programs.Use(shader, form);
     glUniformMatrix4fv(program.toWorld, 1, GL_FALSE, &moved[0][0]);
     glUniform4f(program.parameters, sea.swell, sea.IsPool() ? kPoolOpacity : 0, 0, 0);
     glUniform4fv(program.shoreFrame, 1, &surface.shoreFrame[0]);

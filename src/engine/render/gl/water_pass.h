@@ -16,6 +16,9 @@ public:
     void Sweep(bool newShores);
     // Adds the building of its surface, unless it has one.
     void Plan(Sea& sea, Jobs& jobs);
+    static ShaderForm FormFor(Features features) {
+        return {Shader::Sea, {.submerged = features.submerged, .lamps = features.lamps}};
+    }
     // After those jobs have run.
     void Draw(Gpu& gpu, Sea& sea, const Sight& sight, Features features);
 
