@@ -79,11 +79,13 @@ const Program& Programs::Use(Shader shader, Features features) {
 }
 
 bool Programs::Compile(Shader shader, Features features) {
-    if (mPrograms.contains({shader, features})) return false;
-    std::string error;
-    Program program = Build({shader, features}, error);
-    Adopt({shader, features}, program, error);
-    return true;
+    const auto [entry, fresh] = mPrograms.try_emplace({shader, features});
+    if (fresh) {
+        std::string error;
+        entry->second = Build(entry->first, error);
+        if (!entry->second.name) Log::Error("{}", error);
+    }
+    return fresh;
 }
 
 std::vector<ShaderForm> Programs::Lacking(std::span<const ShaderForm> forms) const {
@@ -94,14 +96,8 @@ std::vector<ShaderForm> Programs::Lacking(std::span<const ShaderForm> forms) con
     return lacking;
 }
 
-void Programs::Adopt(ShaderForm form, Program program, const std::string& error) {
-    if (!program.name) Log::Error("{}", error);
-    const auto [entry, fresh] = mPrograms.try_emplace(form, program);
-    if (!fresh) glDeleteProgram(program.name);
-}
-
-Program Programs::Build(ShaderForm key, std::string& error) const {
-    const std::string files[] = {"Shaders/frame.glsl", "Shaders/surface.glsl", FileOf(key.first)};
+Program Programs::Build(ShaderForm form, std::string& error) const {
+    const std::string files[] = {"Shaders/frame.glsl", "Shaders/surface.glsl", FileOf(form.first)};
     std::string source;
     for (int number = 0; const std::string& file : files) {
         const std::optional<std::string> text = mAssets.ReadFile(file);
@@ -115,7 +111,7 @@ Program Programs::Build(ShaderForm key, std::string& error) const {
     const GLuint name = glCreateProgram();
     InfoLog log{};
     for (GLenum stage : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER})
-        Attach(name, stage, Preamble(stage, key.second) + source, log);
+        Attach(name, stage, Preamble(stage, form.second) + source, log);
     glLinkProgram(name);
     DetachShaders(name);
     GLint linked = GL_FALSE;

@@ -57,8 +57,6 @@ public:
     std::vector<ShaderForm> Lacking(std::span<const ShaderForm> forms) const;
     // On any thread whose context shares this one's objects. An error is told in `error`.
     Program Build(ShaderForm form, std::string& error) const;
-    // Takes in what Build gave, on the drawing thread.
-    void Adopt(ShaderForm form, Program program, const std::string& error);
 
 private:
     const Assets& mAssets;

@@ -139,28 +139,20 @@ std::span<SharedContext> Rehearsal::Helpers(Window& window, std::size_t count) {
     return std::span(mHelpers).first(std::min(count, mHelpers.size()));
 }
 
-void Rehearsal::Build(Programs& programs, std::span<const ShaderForm> forms, Window& window) {
+void Rehearsal::WarmShaders(const Programs& programs, std::span<const ShaderForm> forms, Window& window) {
     const std::vector<ShaderForm> lacking = programs.Lacking(forms);
-    if (lacking.size() < 2) return;  // The frame compiles it as it comes to it.
+    if (lacking.size() < 2) return;
     const std::span<SharedContext> helpers = Helpers(window, lacking.size());
-    std::vector<Program> built(lacking.size());
-    std::vector<std::string> errors(lacking.size());
-    {
-        std::vector<std::jthread> threads;
-        for (std::size_t helper = 0; helper < helpers.size(); ++helper) {
-            threads.emplace_back([&, helper] {
-                if (!helpers[helper].Enter()) return;
-                for (std::size_t i = helper; i < lacking.size(); i += helpers.size())
-                    built[i] = programs.Build(lacking[i], errors[i]);
-                glFinish();
-                helpers[helper].Leave();
-            });
-        }
-    }
-    // Whatever no helper could build is built here.
-    for (std::size_t i = 0; i < lacking.size(); ++i) {
-        if (!built[i].name && errors[i].empty()) built[i] = programs.Build(lacking[i], errors[i]);
-        programs.Adopt(lacking[i], built[i], errors[i]);
+    std::vector<std::jthread> threads;
+    for (std::size_t helper = 0; helper < helpers.size(); ++helper) {
+        threads.emplace_back([&, helper] {
+            if (!helpers[helper].Enter()) return;
+            for (std::size_t i = helper; i < lacking.size(); i += helpers.size()) {
+                std::string error;  // Told when the drawing thread builds it.
+                glDeleteProgram(programs.Build(lacking[i], error).name);
+            }
+            helpers[helper].Leave();
+        });
     }
 }
 

@@ -40,9 +40,10 @@ public:
     Rehearsal();
     ~Rehearsal();
 
-    // Compiles those of the shaders' forms that are new, side by side on the helpers: a driver that takes some 10 ms
-    // over each would hold the frame up for a tenth of a second.
-    void Build(Programs& programs, std::span<const ShaderForm> forms, Window& window);
+    // Compiles those of the shaders' forms that the painter lacks side by side on the helpers, and throws them away:
+    // the driver keeps what it compiled on disk, where the painter's own compile finds it in a millisecond, not ten. A
+    // program linked on a helper and kept would hold on to some megabytes more.
+    void WarmShaders(const Programs& programs, std::span<const ShaderForm> forms, Window& window);
     // Notes the state in which the bound mesh would now be drawn, unless it is drawn into the window.
     void Note();
     // Returns once every draw noted is made, with how many were.

@@ -77,7 +77,7 @@ void ScenePass::Draw(View view, GLuint framebuffer, Rect viewport, bool softShad
     const Features features{.submerged = submerged, .lamps = mHasLamps || !mLamps.empty(), .softShadows = softShadows};
     const float dryAbove = submerged ? Exposure::kNoLimit : setting.seaLevel + kDryHeight;
     if (isNewScene && mGpu.rehearsal && mRehearsalWindow)
-        mGpu.rehearsal->Build(mGpu.programs, ListForms(dryAbove, features), *mRehearsalWindow);
+        mGpu.rehearsal->WarmShaders(mGpu.programs, ListForms(view.lens, dryAbove, features), *mRehearsalWindow);
     glEnable(GL_DEPTH_TEST);
     const float shadowFloor = submerged ? kNoSeaLevel : setting.seaLevel - kShadowedDepth;
     mShadows.Update(setting.toSun, view.position, view.lens.layers, {setting.atmosphere.shadowArea, shadowFloor});
@@ -136,10 +136,12 @@ std::vector<std::pair<Look, Features>> ScenePass::LooksToWarm(float dryAbove, Fe
     return looks;
 }
 
-// Those of the looks, of the sky and the sea, and the plain forms that the shadows and the quads are drawn with.
-std::vector<ShaderForm> ScenePass::ListForms(float dryAbove, Features features) {
-    std::vector<ShaderForm> forms{
-        {Shader::Depth, {}}, SkyDome::FormFor(features), WaterPass::FormFor(features), {Shader::Quad, {}}};
+// Those of the looks, of the sky and the sea if they are seen, and the plain forms that the shadows and the quads are
+// drawn with.
+std::vector<ShaderForm> ScenePass::ListForms(const Lens& lens, float dryAbove, Features features) {
+    std::vector<ShaderForm> forms{{Shader::Depth, {}}, {Shader::Quad, {}}};
+    if (lens.backdrop == Backdrop::Sky) forms.push_back(SkyDome::FormFor(features));
+    if (!mWaters.empty()) forms.push_back(WaterPass::FormFor(features));
     for (const auto& [look, lookFeatures] : LooksToWarm(dryAbove, features))
         forms.push_back(look.ShaderFor(lookFeatures));
     return forms;

@@ -41,7 +41,7 @@ private:
     // Of the scene's new looks, each in the form that the frame draws it with, and in the dry form where it may be.
     std::vector<std::pair<Look, Features>> LooksToWarm(float dryAbove, Features features);
     // The shaders' forms that the first frame of a scene draws with.
-    std::vector<ShaderForm> ListForms(float dryAbove, Features features);
+    std::vector<ShaderForm> ListForms(const Lens& lens, float dryAbove, Features features);
     void WarmUp(const Sight& sight, Features features);
     void PrimeAll(std::span<const std::pair<Look, Features>> looks);
     void Prime(const Look& look, Features features);
