@@ -80,7 +80,7 @@ private:
         bool operator==(const Draw&) const = default;
     };
 
-    // At least that many helpers, if the window can share so many contexts.
+    // That many helpers, or as many as there are cores to spare and contexts that the window can share.
     std::span<SharedContext> Helpers(Window& window, std::size_t count);
     // On a helper's own thread. Gives how many were made, and the longest that one took.
     static int MakeAll(SharedContext& context, const std::vector<const Draw*>& draws, Duration& slowest);
