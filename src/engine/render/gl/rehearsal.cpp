@@ -141,7 +141,7 @@ std::span<SharedContext> Rehearsal::Helpers(Window& window, std::size_t count) {
 
 void Rehearsal::WarmShaders(const Programs& programs, std::span<const ShaderForm> forms, Window& window) {
     const std::vector<ShaderForm> lacking = programs.Lacking(forms);
-    if (lacking.size() < 2) return;
+    if (lacking.size() < 2) return;  // One alone gains nothing: the painter would wait for it all the same.
     const std::span<SharedContext> helpers = Helpers(window, lacking.size());
     std::vector<std::jthread> threads;
     for (std::size_t helper = 0; helper < helpers.size(); ++helper) {
